@@ -1,0 +1,1 @@
+#include "app/bar_widget.h"

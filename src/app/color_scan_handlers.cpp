@@ -1,0 +1,1 @@
+#include "app/mirelda_unit.h"

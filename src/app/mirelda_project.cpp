@@ -1,0 +1,21 @@
+#include "app/about_box.h"
+#include "app/application.h"
+#include "app/mirelda_unit.h"
+#include "app/qt_dialogs.h"
+
+// Mirelda: turns a picture of a chart into a table of numbers.
+int main(int argc, char** argv) {
+    TMireldaApplication app(argc, argv);
+    app.LoadQtTranslations();
+
+    TQtDialogs dialogs;
+    app.SetErrorDialogs(&dialogs);
+
+    Tf_mirelda f_mirelda(dialogs);
+    f_mirelda.show();
+
+    TAboutBox AboutBox(&f_mirelda);
+    AboutBox.show();
+
+    return app.exec();
+}

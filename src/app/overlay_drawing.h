@@ -1,0 +1,47 @@
+#pragma once
+
+#include "calib/axis_calib.h"
+#include "calib/point.h"
+#include "calib/point_list.h"
+#include "colorscan/constants.h"
+
+#include <cstdint>
+
+class TLayer;
+
+// Drawing on a layer's bitmap, with the pixel rules of the picture area: a
+// one-pixel line leaves out its end pixel, wider pens have round ends, a pen
+// width of 0 draws like 1, a filled rectangle covers Left..Right-1 and
+// Top..Bottom-1. Each routine marks its layer for repaint.
+
+// Fills the whole layer with color and leaves it as the fill colour.
+void ClearImage(TLayer& layer, TColor color);
+
+// One line from start to end in the layer's pen style; sets pen colour, width.
+void DrawLine(TPoint start, TPoint end, TLayer& layer, TColor color, std::uint8_t width);
+
+// A cross with arms of 3 x size pixels: horizontal stroke, then vertical.
+void DrawMarker(TPoint centre, TLayer& layer, TColor color, std::uint8_t width,
+                std::uint8_t size);
+
+// The focus frame of r (dotted, one pixel, inside the rectangle) drawn by
+// inverting pixels: drawing the same frame twice restores the layer.
+void DrawFocusFrame(TLayer& layer, TRect r);
+
+// What the lasting overlay shows.
+struct TOverlayScene {
+    TClickCondition ClickCond = ckcNone;
+    const TAxisCalib* AxisX = nullptr;
+    const TAxisCalib* AxisY = nullptr;
+    const TPointList* Points = nullptr;
+    TColor ClrAxes = 0;
+    std::uint8_t WidthAxes = 1;
+    TColor ClrPts = 0;
+    std::uint8_t WidthPts = 1;
+    std::uint8_t SizePts = 1;
+};
+
+// Empties the layer, draws the axis lines the click condition calls for
+// (ckcEixoY2: X; ckcEscalaX, ckcEscalaY, ckcPontos: X then Y) and a marker on
+// every point, in one painter pass.
+void RedrawOverlay(TLayer& layer, const TOverlayScene& scene);

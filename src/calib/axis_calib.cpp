@@ -1,0 +1,1 @@
+#include "calib/axis_calib.h"

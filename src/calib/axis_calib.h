@@ -1,0 +1,67 @@
+#pragma once
+
+#include "calib/point.h"
+#include "calib/point_list.h"
+
+#include <cstdint>
+
+// The calibration of one axis, in pixels of the picture layers and typed values.
+struct TAxisCalib {
+    TPoint Origin;
+    TPoint AxisPt;
+    TPoint RefPt1;
+    TPoint RefPt2;
+    double RefVal1 = 0.0;
+    double RefVal2 = 0.0;
+    bool RefAtOrigin = true;
+    double Slope = 0.0;
+    double Intercept = 0.0;
+};
+
+enum class TScaleKind : std::uint8_t { Linear, Logarithmic };
+
+// The user's description of the chart, read from the four calibration
+// selectors at every call so that a change takes effect at the next one.
+struct TCalibChoices {
+    TScaleKind EscX = TScaleKind::Linear; // combobox_esc_x
+    bool Cy0Sim = true;                   // combobox_cy0: "Sim" = X is 0 at the origin
+    TScaleKind EscY = TScaleKind::Linear; // combobox_esc_y
+    bool Cx0Sim = true;                   // combobox_cx0: "Sim" = Y is 0 at the origin
+};
+
+// 10^n by repeated multiplication or division in double.
+double Pow10(std::int32_t n);
+
+// x rounded to n decimals (n < 0 rounds to tens, hundreds, ...), ties to even.
+double RoundDec(std::int32_t n, double x);
+
+// Both axes and the decimals of the latest CalcDecimals. Arithmetic runs in
+// 80-bit long double; failures throw TZeroDivideError, TInvalidOpError or
+// TOverflowError, leaving stored whatever was stored before the failing step.
+struct TCalibration {
+    TAxisCalib AxisX;
+    TAxisCalib AxisY;
+    std::int32_t DecX = 0;
+    std::int32_t DecY = 0;
+
+    double PixelToX(TPoint P, const TCalibChoices& choices) const;
+    double PixelToY(TPoint P, const TCalibChoices& choices) const;
+
+    // Fits Slope and Intercept of both axes from their references.
+    void CalcScales(const TCalibChoices& choices);
+
+    // Sets DecX and DecY from the change of value around P.
+    void CalcDecimals(TPoint P, const TCalibChoices& choices);
+
+    // AxisY.Origin := AxisX.Origin; AxisY.AxisPt := end of the perpendicular
+    // through the origin on an edge of a layer pictureWidth pixels wide.
+    void ProposeAxisY(std::int32_t pictureWidth);
+
+    // destination := the rounded axis values of source's pixel points.
+    void ConvertPoints(const TPointList& source, TPointList& destination,
+                       const TCalibChoices& choices);
+};
+
+// The value the coordinate read-out shows for v at dec decimals:
+// round(v * Pow10(dec)) / Pow10(dec), kept in extended precision.
+long double ReadOutValue(double v, std::int32_t dec);

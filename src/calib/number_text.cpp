@@ -1,0 +1,1 @@
+#include "calib/number_text.h"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Number text as the user sees and types it. The decimal separator is the
+// user's locale's and is always passed in: the core never reads a locale.
+
+// The general number format: 15 significant digits, trailing zeros dropped,
+// plain form for decimal exponents -3..15 (value = 0.d1d2... x 10^e), otherwise
+// d[.ddd]E[-]n; INF, -INF or NAN for values that are not finite.
+std::string FormatGeneral(long double value, std::string_view decimalSeparator);
+
+// Reads a decimal number written with the given separator (optional blanks
+// around it, optional sign, digits, optional exponent). Throws
+// std::invalid_argument("'<text>' is not a valid floating point value").
+double StrToFloat(std::string_view text, std::string_view decimalSeparator);
+
+// Reads a decimal integer that fits 32 bits. Throws
+// std::invalid_argument("'<text>' is not a valid integer value").
+std::int32_t StrToInt(std::string_view text);

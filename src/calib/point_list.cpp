@@ -1,0 +1,1 @@
+#include "calib/point_list.h"

@@ -1,0 +1,1 @@
+#include "colorscan/color_range.h"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "calib/point.h"
+#include "calib/point_list.h"
+#include "colorscan/constants.h"
+#include "colorscan/pixel_view.h"
+
+#include <cstdint>
+
+// Where the gradient bar is painted: the window's bar picture, or nothing.
+class TBarCanvas {
+public:
+    virtual ~TBarCanvas() = default;
+    virtual std::int32_t Width() const = 0;
+    virtual std::int32_t Height() const = 0;
+    // Paints rows 0..Height-1 of column x.
+    virtual void FillColumn(std::int32_t x, TColor c) = 0;
+    // Shows what was painted.
+    virtual void Refresh() = 0;
+};
+
+// The colour range of the colour scan: two limit colours A and B, kept as
+// handed in (either may be the darker one).
+class TColorRange {
+public:
+    // Stores the bar (may be null), then SetColorA(ClrA), SetColorB(ClrB).
+    TColorRange(TColor ClrA, TColor ClrB, TBarCanvas* imgColorRangeBar);
+
+    void SetColorA(TColor ColorA);
+    void SetColorB(TColor ColorB);
+    TColor ColorA() const;
+    TColor ColorB() const;
+
+    // Each of red, green and blue between the limits of A and B, both included.
+    bool IsInsideRange(TColor Color) const;
+
+    // The colour at frac of the way from A to B, each channel rounded half to
+    // even and kept to its low 8 bits.
+    TColor FracToClr(double frac) const;
+
+    // Paints the gradient from A (first column) to B (last column).
+    void DrawClrBar();
+
+    // Scans Limits (normalised, borders included) row by row, left to right,
+    // and appends each pixel in range that has no point of PtsList within dXmin
+    // columns and dYmin rows; after a pixel in range it jumps dXmin columns.
+    // Positions outside the picture are skipped; a dXmin below 1 counts as 1.
+    void FindPtsByColor(const TPixelView& imgGraph, TRect Limits, TPointList& PtsList,
+                        std::int32_t dXmin, std::int32_t dYmin) const;
+
+    std::uint8_t Ra = 0;
+    std::uint8_t Rb = 0;
+    std::uint8_t Ga = 0;
+    std::uint8_t Gb = 0;
+    std::uint8_t Ba = 0;
+    std::uint8_t Bb = 0;
+
+private:
+    TBarCanvas* imgClrBar = nullptr;
+};

@@ -1,0 +1,1 @@
+#include "colorscan/constants.h"

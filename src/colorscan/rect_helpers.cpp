@@ -1,0 +1,1 @@
+#include "colorscan/rect_helpers.h"

@@ -1,0 +1,1 @@
+#include "table/point_table_model.h"

@@ -1,0 +1,1 @@
+#include "table/table_text.h"

@@ -1,0 +1,59 @@
+#include "gui_test_support.h"
+
+#include "app/layer.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+TWindowUnderTest::TWindowUnderTest() {
+    window = std::make_unique<Tf_mirelda>(dialogs);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("main window not exposed");
+}
+
+TWindowUnderTest::~TWindowUnderTest() = default;
+
+void TWindowUnderTest::OpenPicture(const QString& path) {
+    dialogs.OpenAnswers.push_back(path);
+    QTest::mouseClick(window->b_abrir, Qt::LeftButton);
+}
+
+void TWindowUnderTest::Click(QPoint p, Qt::MouseButton button) {
+    QTest::mouseClick(window->i_paint, button, Qt::NoModifier, p);
+}
+
+void TWindowUnderTest::Drag(QPoint a, QPoint b, Qt::MouseButton button) {
+    QTest::mousePress(window->i_paint, button, Qt::NoModifier, a);
+    QTest::mouseMove(window->i_paint, b);
+    QTest::mouseRelease(window->i_paint, button, Qt::NoModifier, b);
+}
+
+void TWindowUnderTest::Move(QPoint p, Qt::KeyboardModifiers modifiers) {
+    // QTest::mouseMove carries no modifiers; send the event itself.
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), window->i_paint->mapToGlobal(QPointF(p)),
+                     Qt::NoButton, QGuiApplication::mouseButtons(), modifiers);
+    QApplication::sendEvent(window->i_paint, &move);
+}
+
+TColor LayerPixel(const TLayer& layer, int x, int y) {
+    return RgbToTColor(layer.Bitmap().pixel(x, y));
+}
+
+QString SaveFixture(const QImage& image, const QString& fileName, const char* format) {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(fileName);
+    if (!image.save(path, format))
+        qWarning("could not write fixture %s", qPrintable(path));
+    return path;
+}
+
+QImage BlankChart(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, width - 1, height - 1);
+    return image;
+}

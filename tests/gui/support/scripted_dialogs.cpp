@@ -1,0 +1,67 @@
+#include "scripted_dialogs.h"
+
+namespace {
+template <class T> std::optional<T> Next(std::deque<T>& queue) {
+    if (queue.empty())
+        return std::nullopt;
+    T answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+} // namespace
+
+QStringList TScriptedDialogs::Texts(Kind kind) const {
+    QStringList texts;
+    for (const Shown& s : Log)
+        if (s.kind == kind)
+            texts << s.text;
+    return texts;
+}
+
+QString TScriptedDialogs::OpenPictureFile(QWidget*) {
+    Log.push_back({Kind::Open, {}, {}});
+    auto answer = Next(OpenAnswers);
+    if (!answer)
+        Unexpected << "open dialog";
+    return answer.value_or(QString());
+}
+
+QString TScriptedDialogs::InputBox(QWidget*, const QString& title, const QString& prompt) {
+    Log.push_back({Kind::Input, title, prompt});
+    auto answer = Next(InputAnswers);
+    if (!answer)
+        Unexpected << "input box: " + prompt;
+    return answer.value_or(QString());
+}
+
+bool TScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
+    Log.push_back({Kind::YesNo, {}, text});
+    auto answer = Next(YesNoAnswers);
+    if (!answer)
+        Unexpected << "question: " + text;
+    return answer.value_or(false);
+}
+
+void TScriptedDialogs::Information(QWidget*, const QString& text) {
+    Log.push_back({Kind::Information, {}, text});
+}
+
+void TScriptedDialogs::Error(QWidget*, const QString& text) {
+    Log.push_back({Kind::Error, "Mirelda", text});
+}
+
+std::optional<TColor> TScriptedDialogs::ChooseColor(QWidget*, TColor initial) {
+    Log.push_back({Kind::Color, {}, QString::number(initial, 16)});
+    auto answer = Next(ColorAnswers);
+    if (!answer)
+        Unexpected << "colour dialog";
+    return answer.value_or(std::nullopt);
+}
+
+QString TScriptedDialogs::SaveTextFile(QWidget*, const QString& lastName) {
+    Log.push_back({Kind::Save, {}, lastName});
+    auto answer = Next(SaveAnswers);
+    if (!answer)
+        Unexpected << "save dialog";
+    return answer.value_or(QString());
+}
