@@ -91,6 +91,14 @@ public:
     // The four calibration selectors as they stand now.
     TCalibChoices Choices() const;
 
+    // Brings an option page to the front from the program; unlike a page the
+    // user chooses, this does not run PageControl1Change.
+    void ShowPage(int index);
+
+    // The first picture of the window has been opened: the decimal separator
+    // the user reads and types, read once.
+    const std::string& DecimalSeparator() const { return decimalSeparator_; }
+
     // ---- start-up and appearance ----
     void FormShow();
     void b_abrirClick();
