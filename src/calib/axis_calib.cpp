@@ -1,1 +1,306 @@
 #include "calib/axis_calib.h"
+
+#include "calib/fp_errors.h"
+#include "calib/rounding.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+// Every failing operation is caught by a test of its operands before it runs
+// (or of its result, for exp), never by reading floating-point status flags:
+// the optimiser may move, merge or drop operations, but not these tests.
+
+namespace {
+
+using Real = long double;
+
+// Values from here on round to +-infinity when stored as a double
+// (DBL_MAX plus half its last place; the tie goes to the even infinity).
+constexpr Real kDoubleOverflowAt = 0x1p1024L - 0x1p970L;
+
+double StoreDouble(Real v) {
+    if (std::fabs(v) >= kDoubleOverflowAt && !std::isinf(v))
+        throw TOverflowError();
+    return static_cast<double>(v);
+}
+
+Real Div(Real a, Real b) {
+    if (b == 0) {
+        if (a == 0 || std::isnan(a))
+            throw TInvalidOpError();
+        throw TZeroDivideError();
+    }
+    const Real q = a / b;
+    if (std::isinf(q) && std::isfinite(a))
+        throw TOverflowError();
+    return q;
+}
+
+Real Ln(Real v) {
+    if (v == 0)
+        throw TZeroDivideError();
+    if (v < 0 || std::isnan(v))
+        throw TInvalidOpError();
+    return std::log(v);
+}
+
+Real Exp(Real v) {
+    const Real r = std::exp(v);
+    if (std::isinf(r) && std::isfinite(v))
+        throw TOverflowError();
+    return r;
+}
+
+Real Sqrt(Real v) {
+    if (v < 0 || std::isnan(v))
+        throw TInvalidOpError();
+    return std::sqrt(v);
+}
+
+// Rounds to a 64-bit integer, ties to even; a value outside its range is an
+// invalid operation, as the FPU's integer store reports it.
+std::int64_t RoundChecked(Real v) {
+    const Real r = std::nearbyint(v);
+    if (!(r >= -0x1p63L && r < 0x1p63L))
+        throw TInvalidOpError();
+    return RoundToInt64(v);
+}
+
+// 10^n in extended precision, n >= 0; exact up to 10^27.
+Real TenTo(std::int64_t n) {
+    Real r = 1;
+    for (std::int64_t k = 0; k < n; ++k) {
+        r *= 10;
+        if (std::isinf(r))
+            throw TOverflowError();
+    }
+    return r;
+}
+
+struct TUnitVector {
+    double x;
+    double y;
+};
+
+TUnitVector AxisDirection(const TAxisCalib& axis) {
+    // 64-bit sums: pixel rows proposed off the picture must not wrap around.
+    const std::int64_t dx = std::int64_t{axis.AxisPt.X} - axis.Origin.X;
+    const std::int64_t dy = std::int64_t{axis.AxisPt.Y} - axis.Origin.Y;
+    const double length = StoreDouble(Sqrt(static_cast<Real>(dx * dx + dy * dy)));
+    return {StoreDouble(Div(dx, length)), StoreDouble(Div(dy, length))};
+}
+
+// The frame of the oblique decomposition: both unit vectors and the origin
+// shared by both mappings.
+struct TFrame {
+    TUnitVector ex;
+    TUnitVector ey;
+    Real ox;
+    Real oy;
+};
+
+TFrame MakeFrame(const TCalibration& c) {
+    const TUnitVector ex = AxisDirection(c.AxisX);
+    const TUnitVector ey = AxisDirection(c.AxisY);
+    return {ex, ey, static_cast<Real>(c.AxisX.Origin.X), static_cast<Real>(c.AxisX.Origin.Y)};
+}
+
+// Distance along the X axis, measured parallel to the Y axis.
+double AlongX(const TFrame& f, Real px, Real py) {
+    const double qx = StoreDouble(px - f.ox);
+    const double qy = StoreDouble(py - f.oy);
+    const Real num = Real{qx} * f.ey.y - Real{qy} * f.ey.x;
+    const Real den = Real{f.ex.x} * f.ey.y - Real{f.ex.y} * f.ey.x;
+    return StoreDouble(Div(num, den));
+}
+
+// Distance along the Y axis, measured parallel to the X axis.
+double AlongY(const TFrame& f, Real px, Real py) {
+    const double qx = StoreDouble(px - f.ox);
+    const double qy = StoreDouble(py - f.oy);
+    const Real num = Real{qx} * f.ex.y - Real{qy} * f.ex.x;
+    const Real den = Real{f.ey.x} * f.ex.y - Real{f.ey.y} * f.ex.x;
+    return StoreDouble(Div(num, den));
+}
+
+double AxisValue(Real distance, const TAxisCalib& axis, TScaleKind kind) {
+    if (kind == TScaleKind::Linear)
+        return StoreDouble(distance * axis.Slope + axis.Intercept);
+    return StoreDouble(Exp((distance / 100) * axis.Slope + axis.Intercept));
+}
+
+double XAt(const TCalibration& c, Real px, Real py, const TCalibChoices& choices) {
+    return AxisValue(AlongX(MakeFrame(c), px, py), c.AxisX, choices.EscX);
+}
+
+double YAt(const TCalibration& c, Real px, Real py, const TCalibChoices& choices) {
+    return AxisValue(AlongY(MakeFrame(c), px, py), c.AxisY, choices.EscY);
+}
+
+struct TFit {
+    double Slope;
+    double Intercept;
+};
+
+// Fits one axis from the unit readings u1, u2 of its references (the value
+// the mapping gives with Slope 1 and Intercept 0) and their typed values.
+TFit FitAxis(Real u1, Real u2, Real v1, Real v2, TScaleKind kind) {
+    if (kind == TScaleKind::Linear) {
+        const Real slope = Div(v2 - v1, u2 - u1);
+        const Real intercept = Div(u1 * v2 - u2 * v1, u1 - u2);
+        return {StoreDouble(slope), StoreDouble(intercept)};
+    }
+    const Real lnRatioV = Ln(Div(v2, v1));
+    const Real slope = Div(lnRatioV, Ln(Div(u2, u1)));
+    const Real lnV2 = Ln(v2);
+    const Real lnU1 = Ln(u1);
+    const Real lnV1 = Ln(v1);
+    const Real lnU2 = Ln(u2);
+    const Real intercept = Div(lnV2 * lnU1 - lnV1 * lnU2, Ln(Div(u1, u2)));
+    return {StoreDouble(slope), StoreDouble(intercept)};
+}
+
+// The decimals that resolve the largest change of value from (px, py) to its
+// right, lower and lower-right neighbours. The factor is deliberately 0.4343,
+// not 1/ln 10, so that borderline changes round the way users know.
+template <class ValueAt> std::int32_t DecimalsAround(Real px, Real py, ValueAt valueAt) {
+    const Real a = valueAt(px, py);
+    Real d = std::fabs(a - valueAt(px + 1, py));
+    const Real below = std::fabs(a - valueAt(px, py + 1));
+    if (below > d)
+        d = below;
+    const Real diagonal = std::fabs(a - valueAt(px + 1, py + 1));
+    if (diagonal > d)
+        d = diagonal;
+    return static_cast<std::int32_t>(-RoundChecked(Ln(d) * 0.4343L));
+}
+
+} // namespace
+
+double Pow10(std::int32_t n) {
+    double r = 1.0;
+    if (n > 0) {
+        for (std::int32_t k = 0; k < n; ++k) {
+            r *= 10.0;
+            if (std::isinf(r))
+                throw TOverflowError();
+        }
+    } else {
+        // Once the quotient has underflowed to zero it stays there.
+        for (std::int32_t k = n; k < 0 && r != 0.0; ++k)
+            r /= 10.0;
+    }
+    return r;
+}
+
+double RoundDec(std::int32_t n, double x) {
+    const Real p = n >= 0 ? TenTo(n) : Div(1, TenTo(-std::int64_t{n}));
+    const std::int64_t c = RoundChecked(p * x);
+    return StoreDouble(Div(static_cast<Real>(c), p));
+}
+
+TDecomposition TCalibration::Decompose(TPoint P) const {
+    const TFrame f = MakeFrame(*this);
+    return {AlongX(f, P.X, P.Y), AlongY(f, P.X, P.Y), f.ex.x, f.ex.y, f.ey.x, f.ey.y};
+}
+
+double TCalibration::PixelToX(TPoint P, const TCalibChoices& choices) const {
+    return XAt(*this, P.X, P.Y, choices);
+}
+
+double TCalibration::PixelToY(TPoint P, const TCalibChoices& choices) const {
+    return YAt(*this, P.X, P.Y, choices);
+}
+
+void TCalibration::CalcScales(const TCalibChoices& choices) {
+    AxisX.Slope = 1;
+    AxisX.Intercept = 0;
+    AxisY.Slope = 1;
+    AxisY.Intercept = 0;
+
+    if (choices.Cy0Sim) {
+        AxisX.RefPt2 = AxisX.Origin;
+        AxisX.RefVal2 = 0;
+    }
+    {
+        const double u1 = PixelToX(AxisX.RefPt1, choices);
+        const double u2 = PixelToX(AxisX.RefPt2, choices);
+        const TFit fit = FitAxis(u1, u2, AxisX.RefVal1, AxisX.RefVal2, choices.EscX);
+        AxisX.Slope = fit.Slope;
+        AxisX.Intercept = fit.Intercept;
+    }
+
+    if (choices.Cx0Sim) {
+        AxisY.RefPt2 = AxisY.Origin;
+        AxisY.RefVal2 = 0;
+    }
+    {
+        const double u1 = PixelToY(AxisY.RefPt1, choices);
+        const double u2 = PixelToY(AxisY.RefPt2, choices);
+        const TFit fit = FitAxis(u1, u2, AxisY.RefVal1, AxisY.RefVal2, choices.EscY);
+        AxisY.Slope = fit.Slope;
+        AxisY.Intercept = fit.Intercept;
+    }
+}
+
+void TCalibration::CalcDecimals(TPoint P, const TCalibChoices& choices) {
+    DecX = DecimalsAround(P.X, P.Y, [&](Real px, Real py) { return XAt(*this, px, py, choices); });
+    DecY = DecimalsAround(P.X, P.Y, [&](Real px, Real py) { return YAt(*this, px, py, choices); });
+}
+
+void TCalibration::ProposeAxisY(std::int32_t pictureWidth) {
+    AxisY.Origin = AxisX.Origin;
+    const Real x0 = AxisX.Origin.X;
+    const Real y0 = AxisX.Origin.Y;
+    const Real x1 = AxisX.AxisPt.X;
+    const Real y1 = AxisX.AxisPt.Y;
+    const Real w = pictureWidth;
+
+    if (x1 == x0) { // a vertical X axis wins over a horizontal one
+        AxisY.AxisPt = {0, AxisX.Origin.Y};
+        return;
+    }
+    if (y1 == y0) {
+        AxisY.AxisPt = {AxisX.Origin.X, 0};
+        return;
+    }
+    // The perpendicular through the origin meets the top edge at column xT.
+    const Real xT = (y1 - y0) * y0 / (x1 - x0) + x0;
+    if (xT >= 0 && xT <= w) {
+        AxisY.AxisPt = {RoundToInt32(xT), 0};
+    } else if (xT < 0) {
+        const Real yL = (x1 - x0) * x0 / (y1 - y0) + y0;
+        AxisY.AxisPt = {0, RoundToInt32(yL)};
+    } else {
+        const Real column = w - 10;
+        AxisY.AxisPt = {static_cast<std::int32_t>(pictureWidth - 10),
+                        RoundToInt32(y0 - (column - x0) * (x1 - x0) / (y1 - y0))};
+    }
+}
+
+void TCalibration::ConvertPoints(const TPointList& source, TPointList& destination,
+                                 const TCalibChoices& choices) {
+    // Converting a list into itself must read the pixel points before the
+    // destination is emptied.
+    TPointList aliasCopy;
+    const TPointList* from = &source;
+    if (&source == &destination) {
+        aliasCopy.Copy(source);
+        from = &aliasCopy;
+    }
+    destination.Clear();
+    for (const TPointClass& point : *from) {
+        const TPoint P = point.TPoint();
+        CalcDecimals(P, choices);
+        const double x = RoundDec(DecX, PixelToX(P, choices));
+        const double y = RoundDec(DecY, PixelToY(P, choices));
+        destination.AddXY(x, y);
+    }
+}
+
+long double ReadOutValue(double v, std::int32_t dec) {
+    const Real scale = Pow10(dec);
+    const std::int64_t c = RoundChecked(v * scale);
+    return Div(static_cast<Real>(c), scale);
+}

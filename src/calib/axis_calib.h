@@ -35,6 +35,18 @@ double Pow10(std::int32_t n);
 // x rounded to n decimals (n < 0 rounds to tens, hundreds, ...), ties to even.
 double RoundDec(std::int32_t n, double x);
 
+// The oblique decomposition of a pixel point q - origin = t*ex + s*ey, with
+// t its distance along the X axis measured parallel to the Y axis and s its
+// distance along the Y axis measured parallel to the X axis.
+struct TDecomposition {
+    double t = 0.0;
+    double s = 0.0;
+    double exX = 0.0;
+    double exY = 0.0;
+    double eyX = 0.0;
+    double eyY = 0.0;
+};
+
 // Both axes and the decimals of the latest CalcDecimals. Arithmetic runs in
 // 80-bit long double; failures throw TZeroDivideError, TInvalidOpError or
 // TOverflowError, leaving stored whatever was stored before the failing step.
@@ -43,6 +55,8 @@ struct TCalibration {
     TAxisCalib AxisY;
     std::int32_t DecX = 0;
     std::int32_t DecY = 0;
+
+    TDecomposition Decompose(TPoint P) const;
 
     double PixelToX(TPoint P, const TCalibChoices& choices) const;
     double PixelToY(TPoint P, const TCalibChoices& choices) const;

@@ -42,8 +42,8 @@ public:
 
     void Clear() { Items_.clear(); }
 
-    // Removes, in one pass, every point for which keep-order predicate
-    // doomed(point) holds; the remaining points keep their order.
+    // Removes, in one pass, every point for which doomed(point) holds; the
+    // remaining points keep their relative order. Returns how many went.
     template <class Pred> std::int32_t DeleteWhere(Pred doomed) {
         return static_cast<std::int32_t>(std::erase_if(Items_, doomed));
     }
