@@ -41,10 +41,17 @@ public:
     // Paints the gradient from A (first column) to B (last column).
     void DrawClrBar();
 
-    // Scans Limits (normalised, borders included) row by row, left to right,
-    // and appends each pixel in range that has no point of PtsList within dXmin
-    // columns and dYmin rows; after a pixel in range it jumps dXmin columns.
-    // Positions outside the picture are skipped; a dXmin below 1 counts as 1.
+    // Scans Limits row by row from top to bottom, left to right within a row,
+    // and appends (AddXY) each pixel in range that has no point of PtsList
+    // (rounded to whole pixels) within dXmin columns and dYmin rows, borders
+    // included; after a pixel in range it jumps dXmin columns, taken or not.
+    // - Limits is normalised first; all four borders belong to it.
+    // - Positions outside the picture are skipped, never read.
+    // - A dXmin below 1 is taken as 1 (0 would examine one pixel for ever);
+    //   the window does not refuse it.
+    // - A negative dYmin spans the same rows as its absolute value.
+    // Gives exactly the points, in the same order, of asking HasPointNear at
+    // every hit, but each question costs constant time.
     void FindPtsByColor(const TPixelView& imgGraph, TRect Limits, TPointList& PtsList,
                         std::int32_t dXmin, std::int32_t dYmin) const;
 

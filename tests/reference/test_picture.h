@@ -1,0 +1,46 @@
+#pragma once
+
+// A picture held in memory for tests and benchmarks, lent to the scan as a
+// TPixelView. Lines are padded past the picture's width, as real bitmaps may
+// be, so a scan that ignores BytesPerLine or reads past a line shows up.
+
+#include "colorscan/constants.h"
+#include "colorscan/pixel_view.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class TTestPicture {
+public:
+    static constexpr std::int32_t kPadding = 3;
+
+    TTestPicture(std::int32_t width, std::int32_t height, TColor background = 0x00FFFFFF)
+        : width_(width), height_(height), stride_(width + kPadding),
+          pixels_(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height),
+                  TColorToRgb(background)) {}
+
+    void Set(std::int32_t x, std::int32_t y, TColor c) { At(x, y) = TColorToRgb(c); }
+    TColor Get(std::int32_t x, std::int32_t y) const { return RgbToTColor(At(x, y)); }
+
+    std::int32_t Width() const { return width_; }
+    std::int32_t Height() const { return height_; }
+
+    TPixelView View() const {
+        return {reinterpret_cast<const std::uint8_t*>(pixels_.data()), width_, height_,
+                static_cast<std::ptrdiff_t>(stride_) * 4};
+    }
+
+private:
+    std::uint32_t& At(std::int32_t x, std::int32_t y) {
+        return pixels_[static_cast<std::size_t>(y) * stride_ + x];
+    }
+    const std::uint32_t& At(std::int32_t x, std::int32_t y) const {
+        return pixels_[static_cast<std::size_t>(y) * stride_ + x];
+    }
+
+    std::int32_t width_;
+    std::int32_t height_;
+    std::int32_t stride_;
+    std::vector<std::uint32_t> pixels_;
+};
