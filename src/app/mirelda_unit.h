@@ -95,8 +95,7 @@ public:
     // user chooses, this does not run PageControl1Change.
     void ShowPage(int index);
 
-    // The first picture of the window has been opened: the decimal separator
-    // the user reads and types, read once.
+    // The decimal separator the user reads and types, read once.
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
     // ---- start-up and appearance ----
@@ -162,10 +161,8 @@ private:
     // Reads a spacing box of the colour scan as a 32-bit integer.
     std::int32_t SpacingOf(const QLineEdit* box) const;
 
-    // Connects a Qt signal to a handler run under the error report.
-    template <class Signal, class Handler>
-    void On(const typename QtPrivate::FunctionPointer<Signal>::Object* sender, Signal signal,
-            Handler handler);
+    // Runs a handler's body under the error report.
+    template <class Body> void Guarded(Body&& body);
 
     TDialogs& dialogs_;
     std::string decimalSeparator_;
