@@ -41,9 +41,13 @@ TColor LayerPixel(const TLayer& layer, int x, int y) {
     return RgbToTColor(layer.Bitmap().pixel(x, y));
 }
 
-QString SaveFixture(const QImage& image, const QString& fileName, const char* format) {
+QString FixturePath(const QString& fileName) {
     static QTemporaryDir folder;
-    const QString path = folder.filePath(fileName);
+    return folder.filePath(fileName);
+}
+
+QString SaveFixture(const QImage& image, const QString& fileName, const char* format) {
+    const QString path = FixturePath(fileName);
     if (!image.save(path, format))
         qWarning("could not write fixture %s", qPrintable(path));
     return path;

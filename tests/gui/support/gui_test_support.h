@@ -33,6 +33,9 @@ struct TWindowUnderTest {
 // The TColor of a pixel of a layer's bitmap.
 TColor LayerPixel(const TLayer& layer, int x, int y);
 
+// A path in a temporary folder that lives as long as the test program.
+QString FixturePath(const QString& fileName);
+
 // Saves image as a file of the given format in a temporary folder that lives
 // as long as the test program; returns the path.
 QString SaveFixture(const QImage& image, const QString& fileName, const char* format = nullptr);

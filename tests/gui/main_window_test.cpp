@@ -1,0 +1,262 @@
+// The main window at start-up, opening pictures and the appearance options.
+#include "gui_test_support.h"
+
+#include "app/about_box.h"
+#include "app/layer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace {
+
+const QString kFirstPrompt = "Abra a imagem que contém o gráfico a ser discretizado";
+const QString kOriginPrompt = "Identifique o ponto da origem (interseção X e Y)";
+const QString kFollowMessage = "Siga as instruções descritas no inferior da tela.";
+
+// A 100 x 50 picture with four coloured quadrants, to check the stretch.
+QImage Quadrants() {
+    QImage image(100, 50, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(0, 0, 50, 25, QColor(255, 0, 0));
+    p.fillRect(50, 0, 50, 25, QColor(0, 255, 0));
+    p.fillRect(0, 25, 50, 25, QColor(0, 0, 255));
+    p.fillRect(50, 25, 50, 25, QColor(255, 255, 0));
+    return image;
+}
+
+int CountNonEmpty(const TLayer& layer) {
+    int count = 0;
+    const QImage& bitmap = layer.Bitmap();
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            count += LayerPixel(layer, x, y) != kEmptyColor;
+    return count;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The window is 95 % x 90 % of the screen, centred, fixed, titled "Mirelda 2.2".
+    void startUpWindow() {
+        TWindowUnderTest t;
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        QCOMPARE(t.w().windowTitle(), QString("Mirelda 2.2"));
+        QCOMPARE(t.w().width(), qRound(screen.width() * 0.95));
+        QCOMPARE(t.w().minimumSize(), t.w().maximumSize());
+        QCOMPARE(t.w().x(), (screen.width() - t.w().width()) / 2);
+        QCOMPARE(t.w().ClickCond, ckcNone);
+        QCOMPARE(t.w().PanelText(0), QString());
+        QCOMPARE(t.w().PanelText(1), kFirstPrompt);
+        QCOMPARE(t.w().PanelText(2), QString());
+        QVERIFY(t.w().b_abrir->isEnabled());
+        QVERIFY(!t.w().b_gerar_tabela->isEnabled());
+        QVERIFY(!t.w().b_redefinir_eixos->isEnabled());
+        QVERIFY(t.w().tabsheetAxis->isEnabled());
+        QVERIFY(!t.w().tabsheetManualPts->isEnabled());
+        QVERIFY(!t.w().tabsheetAutomaticPts->isEnabled());
+        QCOMPARE(t.w().PageControl1->currentIndex(), 0);
+        QVERIFY(t.w().checkbox_mensagens->isChecked());
+        QVERIFY(t.w().rb_inserir->isChecked());
+        QCOMPARE(t.w().combobox_esp_eixos->currentText(), QString("2"));
+        QCOMPARE(t.w().combobox_esc_x->currentText(), QString("Linear"));
+        QCOMPARE(t.w().combobox_cy0->currentText(), QString("Sim"));
+        QCOMPARE(t.w().cbColorRange->currentText(), QString("Azul"));
+        QCOMPARE(t.w().edPtsClrDX->text(), QString("2"));
+        QCOMPARE(t.w().ClrAxes, TColor(0x000000FF));
+        QCOMPARE(t.w().ClrPts, TColor(0x00008000));
+        QCOMPARE(int(t.w().WidthAxes), 2);
+        QCOMPARE(int(t.w().SizePts), 2);
+        QVERIFY(t.dialogs.Log.empty());
+    }
+
+    // Before any picture: white area, a black one-pixel cross 1 pixel inside the edges.
+    void placeholderCross() {
+        TWindowUnderTest t;
+        const TLayer& back = *t.w().i_back;
+        const int W = back.Bitmap().width();
+        const int H = back.Bitmap().height();
+        QVERIFY(W > 100 && H > 100);
+        QCOMPARE(t.w().i_grafico->Bitmap().size(), back.Bitmap().size());
+        QCOMPARE(t.w().i_paint->Bitmap().size(), back.Bitmap().size());
+        QCOMPARE(LayerPixel(*t.w().i_grafico, W / 2, 3), TColor(0x00FFFFFF));
+        QCOMPARE(LayerPixel(back, 1, 1), TColor(0));
+        QCOMPARE(LayerPixel(back, 0, 0), kEmptyColor);
+        QCOMPARE(LayerPixel(back, 1, H - 2), TColor(0));
+        QCOMPARE(LayerPixel(back, 10, 10), TColor(0));
+        QCOMPARE(LayerPixel(back, W / 2, 5), kEmptyColor);
+        QCOMPARE(CountNonEmpty(*t.w().i_paint), 0);
+    }
+
+    // Clicks on the picture do nothing before a picture is opened.
+    void clicksBeforePictureDoNothing() {
+        TWindowUnderTest t;
+        t.Click({50, 50});
+        t.Click({60, 60}, Qt::RightButton);
+        QCOMPARE(t.w().ClickCond, ckcNone);
+        QCOMPARE(t.w().PtsPixel.Count(), 0);
+        QVERIFY(t.dialogs.Log.empty());
+    }
+
+    // Opening a picture stretches it over the whole area and starts the axes.
+    void openPicture() {
+        TWindowUnderTest t;
+        t.w().checkbox_mensagens->setChecked(false);
+        const QString path = SaveFixture(Quadrants(), "quadrants.png");
+        t.OpenPicture(path);
+
+        const TLayer& picture = *t.w().i_grafico;
+        const int W = picture.Bitmap().width();
+        const int H = picture.Bitmap().height();
+        QCOMPARE(LayerPixel(picture, 0, 0), TColor(0x000000FF));
+        QCOMPARE(LayerPixel(picture, W - 1, 0), TColor(0x0000FF00));
+        QCOMPARE(LayerPixel(picture, 0, H - 1), TColor(0x00FF0000));
+        QCOMPARE(LayerPixel(picture, W - 1, H - 1), TColor(0x0000FFFF));
+        QCOMPARE(CountNonEmpty(*t.w().i_back), 0); // the cross is gone
+
+        QCOMPARE(t.w().ClickCond, ckcEixoX1);
+        QCOMPARE(t.w().PanelText(1), kOriginPrompt);
+        QCOMPARE(t.w().PanelText(2), path);
+        QVERIFY(t.w().b_redefinir_eixos->isEnabled());
+        QVERIFY(!t.w().b_gerar_tabela->isEnabled());
+        // The first picture's message ignores "Mensagens".
+        QCOMPARE(t.dialogs.Informations(), QStringList{kFollowMessage});
+    }
+
+    // A second picture empties the points and does not repeat the first message.
+    void secondPicture() {
+        TWindowUnderTest t;
+        t.OpenPicture(SaveFixture(Quadrants(), "first.png"));
+        t.w().PtsPixel.AddXY(3, 4);
+        t.w().SetPanelText(0, "old read-out");
+        t.dialogs.ClearLog();
+        const QString second = SaveFixture(BlankChart(40, 30), "second.bmp");
+        t.OpenPicture(second);
+        QCOMPARE(t.w().PtsPixel.Count(), 0);
+        QCOMPARE(t.w().PanelText(0), QString());
+        QCOMPARE(t.w().PanelText(2), second);
+        QCOMPARE(t.w().ClickCond, ckcEixoX1);
+        QVERIFY(t.dialogs.Informations().isEmpty());
+    }
+
+    // Cancelling the open dialog changes nothing, not even the middle layer.
+    void cancelOpen() {
+        TWindowUnderTest t;
+        const QImage before = t.w().i_back->Bitmap();
+        t.OpenPicture(QString());
+        QCOMPARE(t.w().i_back->Bitmap(), before);
+        QCOMPARE(t.w().ClickCond, ckcNone);
+        QCOMPARE(t.w().PanelText(1), kFirstPrompt);
+        QVERIFY(!t.w().b_redefinir_eixos->isEnabled());
+    }
+
+    // A file that does not decode: the error box; only the middle layer was cleared.
+    void corruptPicture() {
+        TWindowUnderTest t;
+        t.OpenPicture(SaveFixture(Quadrants(), "good.png"));
+        t.w().PtsPixel.AddXY(5, 5);
+        const QImage picture = t.w().i_grafico->Bitmap();
+        const QString status = t.w().PanelText(2);
+
+        QFile file(FixturePath("corrupt.png"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x89PNG\r\n\x1a\nthis is not really a picture");
+        file.close();
+        t.dialogs.ClearLog();
+        t.OpenPicture(file.fileName());
+
+        QCOMPARE(t.dialogs.Errors().size(), 1);
+        QVERIFY(t.dialogs.Errors().first().endsWith('.'));
+        QCOMPARE(t.w().i_grafico->Bitmap(), picture);
+        QCOMPARE(t.w().PtsPixel.Count(), 1);
+        QCOMPARE(t.w().PanelText(2), status);
+        QCOMPARE(t.w().ClickCond, ckcEixoX1);
+    }
+
+    // The axis colour can change before a picture; the cross on the middle layer stays.
+    void axisColourBeforePicture() {
+        TWindowUnderTest t;
+        QComboBox* box = t.w().colorbox_eixos;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(t.w().ClrAxes, box->currentData().value<TColor>());
+        QVERIFY(t.w().ClrAxes != TColor(0x000000FF));
+        QCOMPARE(LayerPixel(*t.w().i_back, 1, 1), TColor(0));
+        QCOMPARE(CountNonEmpty(*t.w().i_paint), 0);
+    }
+
+    void widthAndSizeTexts_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("axis width 4") << "combobox_esp_eixos"
+                                      << "4" << 4 << "";
+        QTest::newRow("marker size 4") << "combobox_tam_pontos"
+                                       << "4" << 4 << "";
+        QTest::newRow("letters") << "combobox_esp_eixos"
+                                 << "ab" << 2 << "'a' is not a valid integer value.";
+        QTest::newRow("marker letters") << "combobox_tam_pontos"
+                                        << "x" << 2 << "'x' is not a valid integer value.";
+    }
+
+    // A typed width or size takes effect at once; a text that is not an
+    // integer is refused with the conversion error and the old value stays.
+    void widthAndSizeTexts() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, width);
+        QFETCH(QString, error);
+        TWindowUnderTest t;
+        auto* combo = t.w().findChild<QComboBox*>(box);
+        QVERIFY(combo);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        const bool axes = box == "combobox_esp_eixos";
+        QCOMPARE(int(axes ? t.w().WidthAxes : t.w().WidthPts), width);
+        if (!axes)
+            QCOMPARE(int(t.w().SizePts), width);
+        if (error.isEmpty())
+            QVERIFY(t.dialogs.Errors().isEmpty());
+        else
+            QCOMPARE(t.dialogs.Errors().first(), error);
+    }
+
+    // Leaving the colour-scan page while a scan rectangle is awaited returns to picking.
+    void leavingScanPageReturnsToPicking() {
+        TWindowUnderTest t;
+        t.OpenPicture(SaveFixture(Quadrants(), "page.png"));
+        t.w().DefState(ckcPtsClr);
+        t.w().ShowPage(2);
+        t.w().PageControl1->setCurrentIndex(0); // as a click on the first tab does
+        QCOMPARE(t.w().ClickCond, ckcPontos);
+        QCOMPARE(t.w().PageControl1->currentIndex(), 1);
+    }
+
+    // The about box: version and date set when shown; OK hides it.
+    void aboutBox() {
+        TAboutBox about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCOMPARE(about.windowTitle(), QString("Sobre"));
+        QCOMPARE(about.lblVersion->text(), QString("Versão 2.2"));
+        QCOMPARE(about.lblData->text(), QString("Fevereiro / 2019"));
+        QVERIFY(!about.isModal());
+        auto* ok = about.findChild<QPushButton*>("OKButton");
+        QVERIFY(ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTRY_VERIFY(!about.isVisible());
+    }
+};
+
+MIRELDA_GUI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
