@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -374,6 +375,10 @@ void Tf_mirelda::ConnectHandlers() {
     rb_inserir->installEventFilter(this);
     // The window sees every key before the focused control.
     qApp->installEventFilter(this);
+
+    // The usual desktop way out, besides the close box.
+    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
 void Tf_mirelda::FormCreate() {

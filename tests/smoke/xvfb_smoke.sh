@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Starts Mirelda in a real X window under Xvfb and checks what a person would
+# see: the main window "Mirelda 2.2" with the white picture area and its black
+# placeholder cross, and the about box. Then OK on the about box, Ctrl+Q on the
+# main window, and a clean exit with no sanitizer report.
+# Exit 77 (skipped) only when Xvfb cannot run here.
+set -u
+program="$1"
+work="$(mktemp -d)"
+trap 'kill "$app" "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+
+skip() { echo "SKIPPED: $1"; exit 77; }
+fail() { echo "FAILED: $1"; [ -f "$work/app.log" ] && sed -n 1,40p "$work/app.log"; exit 1; }
+
+command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+command -v xdotool >/dev/null || skip "xdotool is not installed"
+
+for n in $(seq 91 140); do
+  [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+[ -n "${display:-}" ] || skip "no free X display number"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || skip "Xvfb could not start: $(head -c 300 "$work/xvfb.log")"
+
+QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
+app=$!
+
+find_window() { # title -> window id, waiting up to 20 s
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$app" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+main=$(find_window "Mirelda 2.2") || fail "no main window titled 'Mirelda 2.2'"
+about=$(find_window "Sobre") || fail "no about box titled 'Sobre'"
+sleep 0.5 # let the first paint reach the screen
+
+eval "$(xdotool getwindowgeometry --shell "$main")" # X, Y, WIDTH, HEIGHT
+pixel() { # screen x, y -> "r,g,b"
+  import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -n 1
+}
+# The picture layers start 135 pixels right of the window's left edge (side
+# panel 131, bevel 1, margin 3) and 4 below its top; the cross runs from the
+# layer's pixel (1, 1) along the diagonal.
+cross=$(pixel $((X + 135 + 20)) $((Y + 4 + 20)))
+paper=$(pixel $((X + 135 + 40)) $((Y + 4 + 20)))
+echo "main window ${WIDTH}x${HEIGHT} at $X,$Y; cross pixel $cross, paper pixel $paper"
+[ "$cross" = "0,0,0" ] || fail "expected a black placeholder cross pixel, got '$cross'"
+[ "$paper" = "255,255,255" ] || fail "expected white paper, got '$paper'"
+
+xdotool windowfocus --sync "$about" key Return
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Sobre$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^Sobre$' >/dev/null 2>&1 && fail "OK did not hide the about box"
+
+xdotool windowfocus --sync "$main" key ctrl+q
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "Mirelda did not exit after Ctrl+Q"
+wait "$app"
+status=$?
+[ "$status" -eq 0 ] || fail "Mirelda exited with status $status"
+if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/app.log"; then
+  fail "sanitizer report"
+fi
+echo "smoke test passed"
