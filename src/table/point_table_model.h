@@ -5,8 +5,10 @@
 #include <QAbstractTableModel>
 #include <string>
 
-// The result table: header row "X", "Y", then one row per point; each cell is
-// formatted on demand in the general number format.
+// The result table: one row per point, columns "X" and "Y" as the horizontal
+// header (the grid's fixed header row). Cells are formatted on demand in the
+// general number format, so a reset costs nothing per row and 100,000 rows
+// open at once.
 class TPointTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -15,9 +17,14 @@ public:
     // Call after the list changed.
     void Reload();
 
+    // The text of a cell, exactly as the grid shows it.
+    QString CellText(int row, int column) const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:

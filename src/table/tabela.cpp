@@ -1,1 +1,236 @@
 #include "table/tabela.h"
+
+#include "app/dialogs.h"
+#include "app/error_report.h"
+#include "app/icons.h"
+#include "app/user_locale.h"
+#include "table/point_table_model.h"
+#include "table/table_text.h"
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace {
+
+constexpr int kClientWidth = 224;
+constexpr int kClientHeight = 444;
+constexpr int kColumnWidth = 100;
+constexpr int kRowHeight = 24;
+constexpr int kFirstRowHeight = 30;
+constexpr int kButtonSize = 65;
+constexpr int kPictureSize = 52;
+
+const char* const kOrdemItems[3] = {"eixo x", "eixo y", "clique"};
+
+} // namespace
+
+Tf_tabela::Tf_tabela(TDialogs& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      dialogs_(dialogs) {
+    setWindowTitle(QStringLiteral("Tabela"));
+    setFixedSize(kClientWidth, kClientHeight);
+    setSizeGripEnabled(false);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    // Created in tab order.
+    BuildGrid();
+    BuildButtons();
+    BuildOrdem();
+    setTabOrder(grid_tabela, btnCopia);
+    setTabOrder(btnCopia, btnSalvaTxt);
+    setTabOrder(btnSalvaTxt, ordemItems[0]);
+    for (QWidget* control :
+         {static_cast<QWidget*>(grid_tabela), static_cast<QWidget*>(btnCopia),
+          static_cast<QWidget*>(btnSalvaTxt), static_cast<QWidget*>(ordemItems[0]),
+          static_cast<QWidget*>(ordemItems[1]), static_cast<QWidget*>(ordemItems[2])})
+        control->installEventFilter(this);
+}
+
+Tf_tabela::~Tf_tabela() = default;
+
+void Tf_tabela::BuildGrid() {
+    // Read once: the table speaks the locale the program started with.
+    model_ = new TPointTableModel(PtsTbl, UserDecimalSeparator(), this);
+    grid_tabela = new QTableView(this);
+    grid_tabela->setObjectName(QStringLiteral("grid_tabela"));
+    grid_tabela->setGeometry(1, 88, 223, 345);
+    grid_tabela->setModel(model_);
+    grid_tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_tabela->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_tabela->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid_tabela->setWordWrap(false);
+
+    // The header row "X", "Y" stays in place while the rows scroll, like the
+    // fixed row of a string grid.
+    QHeaderView* columns = grid_tabela->horizontalHeader();
+    columns->setMinimumSectionSize(0);
+    columns->setDefaultSectionSize(kColumnWidth);
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setStretchLastSection(false);
+    columns->setSectionsClickable(false);
+    columns->setHighlightSections(false);
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    columns->setFixedHeight(kRowHeight);
+
+    // Fixed heights only: sizing rows to their contents would measure every
+    // one of 100,000 rows before the window could open.
+    QHeaderView* rows = grid_tabela->verticalHeader();
+    rows->hide();
+    rows->setMinimumSectionSize(0);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(kRowHeight);
+    connect(model_, &QAbstractItemModel::modelReset, this, &Tf_tabela::KeepFirstRowTaller);
+}
+
+void Tf_tabela::BuildButtons() {
+    btnCopia = new QPushButton(this);
+    btnCopia->setObjectName(QStringLiteral("btnCopia"));
+    btnCopia->setGeometry(5, 9, kButtonSize, kButtonSize);
+    btnCopia->setIcon(QIcon(CopyPicture()));
+    btnCopia->setIconSize(QSize(kPictureSize, kPictureSize));
+    btnCopia->setToolTip(QStringLiteral("Copiar para área de transferência"));
+    btnCopia->setAutoDefault(false);
+    connect(btnCopia, &QPushButton::clicked, this, &Tf_tabela::btnCopiaClick);
+
+    btnSalvaTxt = new QPushButton(this);
+    btnSalvaTxt->setObjectName(QStringLiteral("btnSalvaTxt"));
+    btnSalvaTxt->setGeometry(76, 9, kButtonSize, kButtonSize);
+    btnSalvaTxt->setIcon(QIcon(DiskettePicture()));
+    btnSalvaTxt->setIconSize(QSize(kPictureSize, kPictureSize));
+    btnSalvaTxt->setToolTip(QStringLiteral("Salvar em arquivo texto"));
+    btnSalvaTxt->setAutoDefault(false);
+    connect(btnSalvaTxt, &QPushButton::clicked, this, &Tf_tabela::btnSalvaTxtClick);
+}
+
+void Tf_tabela::BuildOrdem() {
+    gboxOrdem = new QGroupBox(QStringLiteral("Ordem por:"), this);
+    gboxOrdem->setObjectName(QStringLiteral("gboxOrdem"));
+    gboxOrdem->setGeometry(146, 0, 73, 82);
+    ordemGroup = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new QRadioButton(QString::fromUtf8(kOrdemItems[i]), gboxOrdem);
+        item->setGeometry(8, 16 + 20 * i, 60, 20);
+        ordemGroup->addButton(item, i);
+        ordemItems[i] = item;
+    }
+    ordemItems[0]->setChecked(true);
+    // Only a change of the selection reorders; clicking the selected item
+    // again does nothing. Mouse and arrow keys both arrive here.
+    connect(ordemGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            gboxOrdemClick();
+    });
+}
+
+void Tf_tabela::KeepFirstRowTaller() {
+    // A reset forgets the sizes of single rows, so the first data row gets its
+    // height back after every refill.
+    if (model_->rowCount() > 0)
+        grid_tabela->verticalHeader()->resizeSection(0, kFirstRowHeight);
+}
+
+int Tf_tabela::Ordem() const {
+    return ordemGroup->checkedId();
+}
+
+int Tf_tabela::GridRowCount() const {
+    return model_->rowCount() + 1;
+}
+
+QString Tf_tabela::GridCell(int row, int column) const {
+    if (row == 0)
+        return model_->headerData(column, Qt::Horizontal).toString();
+    return model_->CellText(row - 1, column);
+}
+
+void Tf_tabela::ShowModal(const TPointList& aPtsGr) {
+    PtsGr = &aPtsGr;
+    AtualizaTabela();
+    // The first display is centred over the main window (QDialog does that
+    // for a window never moved); later ones open where the last one closed.
+    if (placed_)
+        move(lastPosition_);
+    exec();
+}
+
+void Tf_tabela::AtualizaTabela() {
+    if (PtsGr)
+        PtsTbl.Copy(*PtsGr);
+    else
+        PtsTbl.Clear();
+    switch (Ordem()) {
+    case 0:
+        PtsTbl.SortX();
+        break;
+    case 1:
+        PtsTbl.SortY();
+        break;
+    default:
+        break; // "clique": the order of picking
+    }
+    model_->Reload();
+}
+
+void Tf_tabela::CopiaTransf() {
+    QGuiApplication::clipboard()->setText(ClipboardText(*model_));
+}
+
+void Tf_tabela::SalvaTxt() {
+    QString path = dialogs_.SaveTextFile(this, lastFileName_);
+    if (path.isEmpty())
+        return;
+    // The save dialog adds the default extension to a bare name; a dialog
+    // that does not (a native one, say) must not leave the file without it.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    lastFileName_ = path;
+    WriteFileSafely(path, FileBytes(*model_));
+}
+
+void Tf_tabela::gboxOrdemClick() {
+    RunHandler(dialogs_, this, [this] { AtualizaTabela(); });
+}
+
+void Tf_tabela::btnCopiaClick() {
+    RunHandler(dialogs_, this, [this] { CopiaTransf(); });
+}
+
+void Tf_tabela::btnSalvaTxtClick() {
+    RunHandler(dialogs_, this, [this] { SalvaTxt(); });
+}
+
+void Tf_tabela::done(int result) {
+    if (isVisible()) {
+        lastPosition_ = pos();
+        placed_ = true;
+    }
+    QDialog::done(result);
+}
+
+void Tf_tabela::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        reject(); // the same end as the close box
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool Tf_tabela::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

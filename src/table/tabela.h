@@ -3,7 +3,8 @@
 #include "calib/point_list.h"
 
 #include <QDialog>
-#include <string>
+#include <QPoint>
+#include <QString>
 
 class QButtonGroup;
 class QGroupBox;
@@ -26,11 +27,18 @@ public:
 
     // Rebuilds PtsTbl from PtsGr in the chosen order and refreshes the grid.
     void AtualizaTabela();
+    // Puts the grid's text on the clipboard.
     void CopiaTransf();
+    // Asks for a file name and writes the grid's text there.
     void SalvaTxt();
 
     // Selected order: 0 "eixo x", 1 "eixo y", 2 "clique".
     int Ordem() const;
+
+    // The grid's rows, the header row included.
+    int GridRowCount() const;
+    // The text of a grid cell as shown; row 0 is the header row.
+    QString GridCell(int row, int column) const;
 
     const TPointList* PtsGr = nullptr;
     TPointList PtsTbl;
@@ -42,11 +50,24 @@ public:
     QButtonGroup* ordemGroup = nullptr;
     QRadioButton* ordemItems[3] = {nullptr, nullptr, nullptr};
 
+public slots:
+    // Every way of closing (Esc, the close box) ends here.
+    void done(int result) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Key preview: Esc reaches the window whichever control has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildGrid();
+    void BuildButtons();
+    void BuildOrdem();
+    void gboxOrdemClick();
+    void btnCopiaClick();
+    void btnSalvaTxtClick();
+    void KeepFirstRowTaller();
+
     TDialogs& dialogs_;
     TPointTableModel* model_ = nullptr;
     QString lastFileName_;

@@ -1,1 +1,105 @@
 #include "table/table_text.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringEncoder>
+#include <stdexcept>
+
+namespace {
+
+QString HeaderText(const QAbstractItemModel& table, int column) {
+    return table.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+QString CellText(const QAbstractItemModel& table, int row, int column) {
+    return table.data(table.index(row, column), Qt::DisplayRole).toString();
+}
+
+// Appends "x<tab>y" of one row; every text has the same two-column shape.
+void AppendRow(QString& text, const QString& x, const QString& y) {
+    text += x;
+    text += QLatin1Char('\t');
+    text += y;
+}
+
+// Room for a row of two typical cells, so that building 100,000 rows does
+// not reallocate at every step.
+constexpr qsizetype kTypicalRowLength = 24;
+
+[[noreturn]] void ThrowWriteError(const QString& path, const QString& reason) {
+    const QString message = QStringLiteral("Não foi possível gravar \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(path), reason);
+    throw std::runtime_error(message.toStdString());
+}
+
+// A device (say /dev/null) or a pipe cannot be replaced by a new file: the
+// bytes go to it directly, and any failure is still reported.
+void WriteInPlace(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        ThrowWriteError(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        ThrowWriteError(path, file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        ThrowWriteError(path, file.errorString());
+}
+
+} // namespace
+
+QString ClipboardText(const QAbstractItemModel& table) {
+    const int rows = table.rowCount();
+    QString text;
+    text.reserve(kTypicalRowLength * (qsizetype(rows) + 1));
+    AppendRow(text, HeaderText(table, 0), HeaderText(table, 1));
+    for (int r = 0; r < rows; ++r) {
+        text += QLatin1Char('\r');
+        AppendRow(text, CellText(table, r, 0), CellText(table, r, 1));
+    }
+    return text;
+}
+
+QByteArray FileBytes(const QAbstractItemModel& table) {
+    const QLatin1StringView lineEnd("\r\n");
+    const int rows = table.rowCount();
+    QString text;
+    text.reserve(kTypicalRowLength * (qsizetype(rows) + 2));
+    AppendRow(text, HeaderText(table, 0), HeaderText(table, 1));
+    text += lineEnd;
+    text += QLatin1StringView("------------");
+    text += lineEnd;
+    for (int r = 0; r < rows; ++r) {
+        AppendRow(text, CellText(table, r, 0), CellText(table, r, 1));
+        text += lineEnd;
+    }
+    // The system's own 8-bit encoding; the encoder writes no byte-order mark
+    // unless asked to.
+    QStringEncoder encoder(QStringConverter::System);
+    return encoder.encode(text);
+}
+
+void WriteFileSafely(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isDir() && !target.isFile()) {
+        WriteInPlace(path, bytes);
+        return;
+    }
+    // The bytes go to a temporary file beside the target, which replaces it
+    // only after every byte was written; any failure discards it and leaves
+    // the old file as it was.
+    // Unbuffered, so that a failing write shows in write() itself and not
+    // only in a flush inside commit(), which could still replace the old file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        ThrowWriteError(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        ThrowWriteError(path, reason);
+    }
+    if (!file.commit())
+        ThrowWriteError(path, file.errorString());
+}

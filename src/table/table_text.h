@@ -5,6 +5,9 @@
 
 class QAbstractItemModel;
 
+// Both texts are built from the table's cells as the grid shows them: the
+// horizontal header ("X", "Y") and then every row of the first two columns.
+
 // The clipboard text of the table: X tab Y, then each row after a lone CR,
 // nothing after the last row.
 QString ClipboardText(const QAbstractItemModel& table);
@@ -14,6 +17,7 @@ QString ClipboardText(const QAbstractItemModel& table);
 QByteArray FileBytes(const QAbstractItemModel& table);
 
 // Writes bytes to path without ever leaving a damaged file: the old file stays
-// untouched unless every byte reached the disk. Throws std::runtime_error with
-// the system's message.
+// untouched unless every byte reached the disk. A path that names a device or
+// another non-regular file is written in place, since there is no file to
+// replace. Throws std::runtime_error with the system's message.
 void WriteFileSafely(const QString& path, const QByteArray& bytes);
