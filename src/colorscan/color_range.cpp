@@ -45,9 +45,13 @@ void TColorRange::SetColorB(TColor ColorB) {
     DrawClrBar();
 }
 
-TColor TColorRange::ColorA() const { return Ra + 256u * Ga + 65536u * Ba; }
+TColor TColorRange::ColorA() const {
+    return Ra + 256u * Ga + 65536u * Ba;
+}
 
-TColor TColorRange::ColorB() const { return Rb + 256u * Gb + 65536u * Bb; }
+TColor TColorRange::ColorB() const {
+    return Rb + 256u * Gb + 65536u * Bb;
+}
 
 bool TColorRange::IsInsideRange(TColor Color) const {
     return Between(ByteOf(Color, 0), Ra, Rb) && Between(ByteOf(Color, 1), Ga, Gb) &&

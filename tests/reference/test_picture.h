@@ -2,7 +2,8 @@
 
 // A picture held in memory for tests and benchmarks, lent to the scan as a
 // TPixelView. Lines are padded past the picture's width, as real bitmaps may
-// be, so a scan that ignores BytesPerLine or reads past a line shows up.
+// be, and the padding is black, so a scan that ignores BytesPerLine or reads
+// past the end of a line finds pixels that are not there.
 
 #include "colorscan/constants.h"
 #include "colorscan/pixel_view.h"
@@ -18,7 +19,11 @@ public:
     TTestPicture(std::int32_t width, std::int32_t height, TColor background = 0x00FFFFFF)
         : width_(width), height_(height), stride_(width + kPadding),
           pixels_(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height),
-                  TColorToRgb(background)) {}
+                  TColorToRgb(0x00000000)) {
+        for (std::int32_t y = 0; y < height; ++y)
+            for (std::int32_t x = 0; x < width; ++x)
+                Set(x, y, background);
+    }
 
     void Set(std::int32_t x, std::int32_t y, TColor c) { At(x, y) = TColorToRgb(c); }
     TColor Get(std::int32_t x, std::int32_t y) const { return RgbToTColor(At(x, y)); }
