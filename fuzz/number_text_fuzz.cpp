@@ -110,6 +110,18 @@ void CheckRoundTrip(double value, char separator) {
     char rounded[64];
     std::snprintf(rounded, sizeof rounded, "%.14e", value);
     const double expected = std::strtod(rounded, nullptr);
+    if (!std::isfinite(expected)) {
+        // Near the largest doubles the 15-digit text lies beyond them
+        // (1.79769313486232E308): reading it back is refused as out of range.
+        bool refused = false;
+        try {
+            StrToFloat(text, sep);
+        } catch (const std::invalid_argument&) {
+            refused = true;
+        }
+        FUZZ_CHECK(refused);
+        return;
+    }
     const double back = StrToFloat(text, sep);
     FUZZ_CHECK(back == expected);
 }
