@@ -148,14 +148,14 @@ double StrToFloat(std::string_view text, std::string_view decimalSeparator) {
             ThrowNotFloat(text);
         if (exponentNegative)
             exponent = -exponent;
-        exponentText = "e" + std::to_string(exponent);
+        exponentText.assign(1, 'e').append(std::to_string(exponent));
     }
     if (i != body.size())
         ThrowNotFloat(text);
 
     normal += pointAt == 0 ? std::string("0") : mantissa.substr(0, pointAt);
     if (pointAt < mantissa.size())
-        normal += '.' + mantissa.substr(pointAt);
+        normal.append(1, '.').append(mantissa, pointAt);
     normal += exponentText;
 
     double value = 0.0;
