@@ -2,18 +2,26 @@
 
 #include <QDialog>
 
+class QFrame;
 class QLabel;
+class QPushButton;
 
-// "Sobre": shown once at start-up, modeless, centred; OK hides it.
+// "Sobre": shown once at start-up, modeless, centred on the screen; OK and
+// the close box hide it.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
+    QFrame* Panel1 = nullptr;
+    QLabel* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblData = nullptr;
+    QLabel* lblUso = nullptr; // above the description
     QLabel* Comments = nullptr;
+    QLabel* lblCredito = nullptr; // below the description
+    QPushButton* OKButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

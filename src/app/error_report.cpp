@@ -1,1 +1,11 @@
 #include "app/error_report.h"
+
+QString ErrorReportText(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void ReportError(TDialogs& dialogs, QWidget* parent, const std::exception& e) {
+    dialogs.Error(parent, ErrorReportText(QString::fromUtf8(e.what())));
+}

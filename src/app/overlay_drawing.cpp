@@ -1,1 +1,401 @@
 #include "app/overlay_drawing.h"
+
+#include "app/layer.h"
+
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Coord = std::int64_t; // wide enough for X +- 3 x size of any TPoint
+
+// ---- one-pixel lines --------------------------------------------------------
+
+// A one-pixel line steps along its major axis, one pixel per step, from the
+// start up to but excluding the end. At step i the minor coordinate has moved
+// round(i * minorDistance / majorDistance) pixels (halves away from the
+// start), which is what the usual error-term walk gives. Having that as a
+// formula lets the line be cut to the bitmap before walking it: a proposed
+// axis end millions of pixels outside the picture costs no more than a short
+// line, and the pixels inside are exactly those of the whole line.
+class TThinLine {
+public:
+    TThinLine(Coord x0, Coord y0, Coord x1, Coord y1) {
+        const Coord dx = x1 - x0;
+        const Coord dy = y1 - y0;
+        xMajor_ = std::llabs(dx) >= std::llabs(dy);
+        m0_ = xMajor_ ? x0 : y0;
+        k0_ = xMajor_ ? y0 : x0;
+        const Coord dm = xMajor_ ? dx : dy;
+        const Coord dk = xMajor_ ? dy : dx;
+        sm_ = dm < 0 ? -1 : 1;
+        sk_ = dk < 0 ? -1 : (dk > 0 ? 1 : 0);
+        steps_ = std::llabs(dm);
+        minorDistance_ = std::llabs(dk);
+    }
+
+    Coord Steps() const { return steps_; }
+
+    // How far the minor coordinate has moved at step i.
+    Coord Offset(Coord i) const {
+        const __int128 twice = __int128(2) * i * minorDistance_ + steps_;
+        return static_cast<Coord>(twice / (__int128(2) * steps_));
+    }
+
+    // The steps whose pixel lies in a width x height bitmap, as [first, last];
+    // first > last when none does.
+    std::pair<Coord, Coord> StepsInside(Coord width, Coord height) const {
+        const Coord majorLimit = xMajor_ ? width : height;
+        const Coord minorLimit = xMajor_ ? height : width;
+        Coord first = 0;
+        Coord last = steps_ - 1;
+        if (sm_ > 0) {
+            first = std::max(first, -m0_);
+            last = std::min(last, majorLimit - 1 - m0_);
+        } else {
+            first = std::max(first, m0_ - (majorLimit - 1));
+            last = std::min(last, m0_);
+        }
+        if (first > last)
+            return {1, 0};
+        // The offset never decreases along the line: find where it enters and
+        // leaves the band of offsets that keeps the minor coordinate inside.
+        Coord lowOffset = 0;
+        Coord highOffset = 0;
+        if (sk_ > 0) {
+            lowOffset = -k0_;
+            highOffset = minorLimit - 1 - k0_;
+        } else if (sk_ < 0) {
+            lowOffset = k0_ - (minorLimit - 1);
+            highOffset = k0_;
+        } else {
+            if (k0_ < 0 || k0_ >= minorLimit)
+                return {1, 0};
+            return {first, last};
+        }
+        first = FirstStepWithOffsetAtLeast(first, last, lowOffset);
+        last = LastStepWithOffsetAtMost(first, last, highOffset);
+        return {first, last};
+    }
+
+    // Calls paint(x, y, step) for the steps first..last.
+    template <class Paint> void Walk(Coord first, Coord last, Paint&& paint) const {
+        if (first > last)
+            return;
+        const Coord twoSteps = 2 * steps_;
+        Coord offset = Offset(first);
+        Coord remainder = static_cast<Coord>((__int128(2) * first * minorDistance_ + steps_) %
+                                             (__int128(2) * steps_));
+        for (Coord i = first; i <= last; ++i) {
+            const Coord m = m0_ + sm_ * i;
+            const Coord k = k0_ + sk_ * offset;
+            if (xMajor_)
+                paint(m, k, i);
+            else
+                paint(k, m, i);
+            remainder += 2 * minorDistance_;
+            if (remainder >= twoSteps) {
+                remainder -= twoSteps;
+                ++offset;
+            }
+        }
+    }
+
+private:
+    Coord FirstStepWithOffsetAtLeast(Coord lo, Coord hi, Coord target) const {
+        // Answer hi + 1 when no step reaches target.
+        Coord answer = hi + 1;
+        while (lo <= hi) {
+            const Coord mid = lo + (hi - lo) / 2;
+            if (Offset(mid) >= target) {
+                answer = mid;
+                hi = mid - 1;
+            } else {
+                lo = mid + 1;
+            }
+        }
+        return answer;
+    }
+
+    Coord LastStepWithOffsetAtMost(Coord lo, Coord hi, Coord target) const {
+        Coord answer = lo - 1;
+        while (lo <= hi) {
+            const Coord mid = lo + (hi - lo) / 2;
+            if (Offset(mid) <= target) {
+                answer = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        return answer;
+    }
+
+    bool xMajor_ = true;
+    Coord m0_ = 0, k0_ = 0;
+    Coord sm_ = 1, sk_ = 0;
+    Coord steps_ = 0;
+    Coord minorDistance_ = 0;
+};
+
+void DrawThinLine(QImage& image, Coord x0, Coord y0, Coord x1, Coord y1, QRgb rgb, bool dashed) {
+    const TThinLine line(x0, y0, x1, y1);
+    if (line.Steps() == 0)
+        return; // a line that ends where it starts paints nothing
+    const auto [first, last] = line.StepsInside(image.width(), image.height());
+    auto* bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    line.Walk(first, last, [&](Coord x, Coord y, Coord step) {
+        if (!dashed || step % (kDashOn + kDashOff) < kDashOn)
+            bits[y * stride + x] = rgb;
+    });
+}
+
+// ---- wider pens -------------------------------------------------------------
+
+QPen WidePen(QRgb rgb, int width, bool dashed) {
+    return QPen(QColor::fromRgb(rgb), width, dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin);
+}
+
+void PreparePainter(QPainter& painter, QRgb rgb, int width, bool dashed) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(WidePen(rgb, width, dashed));
+}
+
+// Draws with the painter's wide pen. The rasteriser works in fixed point and
+// fails on coordinates far outside the picture, so such a line is cut to the
+// bitmap grown by more than half the pen width first: every pixel within half
+// a pen width of the line lies nearer to the kept piece than to the cut ends,
+// so the pixels inside the bitmap stay the same.
+void DrawWideLine(QPainter& painter, QSize size, int width, Coord x0, Coord y0, Coord x1,
+                  Coord y1) {
+    const Coord margin = width + 2;
+    const Coord left = -margin, top = -margin;
+    const Coord right = size.width() + margin, bottom = size.height() + margin;
+    auto inside = [&](Coord x, Coord y) {
+        return x >= left && x <= right && y >= top && y <= bottom;
+    };
+    if (inside(x0, y0) && inside(x1, y1)) {
+        painter.drawLine(QPoint(int(x0), int(y0)), QPoint(int(x1), int(y1)));
+        return;
+    }
+    // Liang-Barsky against the grown rectangle.
+    const double dx = double(x1 - x0);
+    const double dy = double(y1 - y0);
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {double(x0 - left), double(right - x0), double(y0 - top),
+                         double(bottom - y0)};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return;
+    }
+    painter.drawLine(QLineF(double(x0) + t0 * dx, double(y0) + t0 * dy, double(x0) + t1 * dx,
+                            double(y0) + t1 * dy));
+}
+
+// One line by the pixel rules, on a bitmap that may be null.
+void StrokeLine(QImage& image, Coord x0, Coord y0, Coord x1, Coord y1, QRgb rgb, int width,
+                bool dashed) {
+    if (image.isNull())
+        return;
+    if (width <= 1) {
+        DrawThinLine(image, x0, y0, x1, y1, rgb, dashed);
+        return;
+    }
+    QPainter painter(&image);
+    PreparePainter(painter, rgb, width, dashed);
+    DrawWideLine(painter, image.size(), width, x0, y0, x1, y1);
+}
+
+void StrokeMarker(QImage& image, Coord x, Coord y, QRgb rgb, int width, int size, bool dashed) {
+    const Coord arm = 3 * Coord(size);
+    StrokeLine(image, x - arm, y, x + arm, y, rgb, width, dashed);
+    StrokeLine(image, x, y - arm, x, y + arm, rgb, width, dashed);
+}
+
+// ---- markers in bulk --------------------------------------------------------
+
+// The pixels of one marker, as runs of a row relative to the marker's centre.
+// Drawn once with the very routine DrawMarker uses, then copied to every
+// point: moving a shape by whole pixels moves its pixels with it.
+class TMarkerStamp {
+public:
+    TMarkerStamp(int width, int size) {
+        const int reach = 3 * size + width + 2;
+        const int side = 2 * reach + 1;
+        QImage scratch(side, side, QImage::Format_RGB32);
+        scratch.fill(QRgb(0xFFFFFFFF));
+        StrokeMarker(scratch, reach, reach, QRgb(0xFF000000), width, size, false);
+        for (int row = 0; row < side; ++row) {
+            const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(row));
+            int col = 0;
+            while (col < side) {
+                if (line[col] != QRgb(0xFF000000)) {
+                    ++col;
+                    continue;
+                }
+                const int start = col;
+                while (col < side && line[col] == QRgb(0xFF000000))
+                    ++col;
+                runs_.push_back({row - reach, start - reach, col - start});
+            }
+        }
+    }
+
+    void Stamp(QImage& image, Coord x, Coord y, QRgb rgb) const {
+        const Coord width = image.width();
+        const Coord height = image.height();
+        auto* bits = reinterpret_cast<QRgb*>(image.bits());
+        const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+        for (const TRun& run : runs_) {
+            const Coord row = y + run.dy;
+            if (row < 0 || row >= height)
+                continue;
+            const Coord from = std::max<Coord>(x + run.dx, 0);
+            const Coord to = std::min<Coord>(x + run.dx + run.length, width);
+            if (from < to)
+                std::fill(bits + row * stride + from, bits + row * stride + to, rgb);
+        }
+    }
+
+private:
+    struct TRun {
+        int dy;
+        int dx;
+        int length;
+    };
+    std::vector<TRun> runs_;
+};
+
+bool DrawsXAxis(TClickCondition c) {
+    return c == ckcEixoY2 || c == ckcEscalaX || c == ckcEscalaY || c == ckcPontos;
+}
+
+bool DrawsYAxis(TClickCondition c) {
+    return c == ckcEscalaX || c == ckcEscalaY || c == ckcPontos;
+}
+
+void DrawAxisLine(TLayer& layer, const TAxisCalib& axis, const TOverlayScene& scene) {
+    layer.PenColor = scene.ClrAxes;
+    layer.PenWidth = scene.WidthAxes;
+    StrokeLine(layer.Bitmap(), axis.Origin.X, axis.Origin.Y, axis.AxisPt.X, axis.AxisPt.Y,
+               TColorToRgb(scene.ClrAxes), scene.WidthAxes, layer.PenDashed);
+}
+
+} // namespace
+
+void ClearImage(TLayer& layer, TColor color) {
+    layer.FillColor = color;
+    QImage& image = layer.Bitmap();
+    if (!image.isNull())
+        image.fill(TColorToRgb(color));
+    layer.Changed();
+}
+
+void DrawLine(TPoint start, TPoint end, TLayer& layer, TColor color, std::uint8_t width) {
+    layer.PenColor = color;
+    layer.PenWidth = width;
+    StrokeLine(layer.Bitmap(), start.X, start.Y, end.X, end.Y, TColorToRgb(color), width,
+               layer.PenDashed);
+    layer.Changed();
+}
+
+void DrawMarker(TPoint centre, TLayer& layer, TColor color, std::uint8_t width, std::uint8_t size) {
+    layer.PenColor = color;
+    layer.PenWidth = width;
+    StrokeMarker(layer.Bitmap(), centre.X, centre.Y, TColorToRgb(color), width, size,
+                 layer.PenDashed);
+    layer.Changed();
+}
+
+void DrawFocusFrame(TLayer& layer, TRect r) {
+    QImage& image = layer.Bitmap();
+    const Coord left = std::min(r.Left, r.Right);
+    const Coord right = std::max(r.Left, r.Right); // exclusive
+    const Coord top = std::min(r.Top, r.Bottom);
+    const Coord bottom = std::max(r.Top, r.Bottom); // exclusive
+    if (image.isNull() || left == right || top == bottom)
+        return;
+    const Coord width = image.width();
+    const Coord height = image.height();
+    auto* bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    // Every frame pixel is inverted exactly once, also where two sides meet or
+    // coincide (a rectangle one pixel high or wide), so a second frame undoes
+    // the first.
+    auto invert = [&](Coord x, Coord y) {
+        if (x >= 0 && x < width && y >= 0 && y < height && (x + y) % 2 == 0)
+            bits[y * stride + x] ^= kFocusFrameXor;
+    };
+    auto row = [&](Coord y) {
+        if (y < 0 || y >= height)
+            return;
+        const Coord to = std::min(right, width);
+        for (Coord x = std::max<Coord>(left, 0); x < to; ++x)
+            invert(x, y);
+    };
+    auto column = [&](Coord x, Coord fromY, Coord toY) {
+        if (x < 0 || x >= width)
+            return;
+        const Coord to = std::min(toY, height);
+        for (Coord y = std::max<Coord>(fromY, 0); y < to; ++y)
+            invert(x, y);
+    };
+    row(top);
+    if (bottom - 1 > top)
+        row(bottom - 1);
+    column(left, top + 1, bottom - 1);
+    if (right - 1 > left)
+        column(right - 1, top + 1, bottom - 1);
+    layer.Changed();
+}
+
+void RedrawOverlay(TLayer& layer, const TOverlayScene& scene) {
+    ClearImage(layer, kEmptyColor);
+    if (DrawsXAxis(scene.ClickCond) && scene.AxisX)
+        DrawAxisLine(layer, *scene.AxisX, scene);
+    if (DrawsYAxis(scene.ClickCond) && scene.AxisY)
+        DrawAxisLine(layer, *scene.AxisY, scene);
+
+    if (scene.Points && scene.Points->Count() > 0) {
+        layer.PenColor = scene.ClrPts;
+        layer.PenWidth = scene.WidthPts;
+        QImage& image = layer.Bitmap();
+        const QRgb rgb = TColorToRgb(scene.ClrPts);
+        if (!image.isNull()) {
+            if (layer.PenDashed) {
+                // A dashed pen restarts its pattern on every stroke: no stamp.
+                for (const TPointClass& point : *scene.Points) {
+                    const TPoint p = point.TPoint();
+                    StrokeMarker(image, p.X, p.Y, rgb, scene.WidthPts, scene.SizePts, true);
+                }
+            } else {
+                const TMarkerStamp stamp(scene.WidthPts, scene.SizePts);
+                for (const TPointClass& point : *scene.Points) {
+                    const TPoint p = point.TPoint();
+                    stamp.Stamp(image, p.X, p.Y, rgb);
+                }
+            }
+        }
+    }
+    layer.Changed();
+}

@@ -12,7 +12,8 @@ class TLayer;
 // Drawing on a layer's bitmap, with the pixel rules of the picture area: a
 // one-pixel line leaves out its end pixel, wider pens have round ends, a pen
 // width of 0 draws like 1, a filled rectangle covers Left..Right-1 and
-// Top..Bottom-1. Each routine marks its layer for repaint.
+// Top..Bottom-1. Nothing is drawn outside the bitmap, whatever the
+// coordinates. Each routine marks its layer for repaint.
 
 // Fills the whole layer with color and leaves it as the fill colour.
 void ClearImage(TLayer& layer, TColor color);
@@ -21,11 +22,22 @@ void ClearImage(TLayer& layer, TColor color);
 void DrawLine(TPoint start, TPoint end, TLayer& layer, TColor color, std::uint8_t width);
 
 // A cross with arms of 3 x size pixels: horizontal stroke, then vertical.
-void DrawMarker(TPoint centre, TLayer& layer, TColor color, std::uint8_t width,
-                std::uint8_t size);
+void DrawMarker(TPoint centre, TLayer& layer, TColor color, std::uint8_t width, std::uint8_t size);
 
-// The focus frame of r (dotted, one pixel, inside the rectangle) drawn by
-// inverting pixels: drawing the same frame twice restores the layer.
+// What the focus frame does to a pixel's red, green and blue: an exclusive or,
+// so that a second frame restores the pixel. Mid-grey rather than white, so
+// that the frame drawn on an empty overlay (which turns grey) shows over a
+// white chart as well as over a black one.
+inline constexpr std::uint32_t kFocusFrameXor = 0x00808080;
+
+// The dash pattern of a one-pixel dashed line, counted in pixels from the
+// line's start: kDashOn painted, then kDashOff left alone.
+inline constexpr int kDashOn = 18;
+inline constexpr int kDashOff = 6;
+
+// The focus frame of r (dotted, one pixel, inside the normalised rectangle,
+// on the pixels whose X + Y is even) drawn by inverting pixels: drawing the
+// same frame twice restores the layer. An empty rectangle draws nothing.
 void DrawFocusFrame(TLayer& layer, TRect r);
 
 // What the lasting overlay shows.
@@ -43,5 +55,7 @@ struct TOverlayScene {
 
 // Empties the layer, draws the axis lines the click condition calls for
 // (ckcEixoY2: X; ckcEscalaX, ckcEscalaY, ckcPontos: X then Y) and a marker on
-// every point, in one painter pass.
+// every point, from the first to the last. The pixels are those of ClearImage,
+// DrawLine and DrawMarker called one by one; the markers are stamped from one
+// shape drawn once, so a hundred thousand points redraw at once.
 void RedrawOverlay(TLayer& layer, const TOverlayScene& scene);

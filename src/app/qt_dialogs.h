@@ -2,7 +2,8 @@
 
 #include "app/dialogs.h"
 
-// The dialogs seam on Qt's standard dialogs and message boxes.
+// The dialogs seam on Qt's standard dialogs and message boxes. Boxes are
+// titled "Mirelda"; the open dialog starts in the folder of the last picture.
 class TQtDialogs : public TDialogs {
 public:
     QString OpenPictureFile(QWidget* parent) override;
@@ -15,4 +16,8 @@ public:
 
 private:
     QString lastPictureFolder_;
+    QString lastTextFolder_;
 };
+
+// The open dialog's filter: the decoded formats, then every file.
+QString PictureFileFilter();

@@ -5,4 +5,6 @@
 
 // The decimal separator the user reads and types: the default QLocale, which
 // is the system's unless a test sets another.
-inline std::string UserDecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
+inline std::string UserDecimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
+}
