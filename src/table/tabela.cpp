@@ -190,9 +190,11 @@ void Tf_tabela::SalvaTxt() {
     QString path = dialogs_.SaveTextFile(this, lastFileName_);
     if (path.isEmpty())
         return;
-    // The save dialog adds the default extension to a bare name; a dialog
-    // that does not (a native one, say) must not leave the file without it.
-    if (QFileInfo(path).suffix().isEmpty())
+    // The save dialog adds the default extension to a bare typed name; a
+    // dialog that does not (a native one, say) must not leave the file
+    // without it. A name that already exists was picked as it is.
+    const QFileInfo chosen(path);
+    if (chosen.suffix().isEmpty() && !chosen.exists())
         path += QStringLiteral(".txt");
     lastFileName_ = path;
     WriteFileSafely(path, FileBytes(*model_));

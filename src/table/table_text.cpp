@@ -35,13 +35,26 @@ constexpr qsizetype kTypicalRowLength = 24;
     throw std::runtime_error(message.toStdString());
 }
 
+// Writes every byte; a short write is retried, so that a full disk shows as
+// the system's own error ("No space left on device") and not as a count.
+bool WriteAll(QFileDevice& file, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return file.flush();
+}
+
 // A device (say /dev/null) or a pipe cannot be replaced by a new file: the
 // bytes go to it directly, and any failure is still reported.
 void WriteInPlace(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         ThrowWriteError(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (!WriteAll(file, bytes))
         ThrowWriteError(path, file.errorString());
     file.close();
     if (file.error() != QFileDevice::NoError)
@@ -95,7 +108,7 @@ void WriteFileSafely(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         ThrowWriteError(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!WriteAll(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         ThrowWriteError(path, reason);

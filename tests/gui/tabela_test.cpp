@@ -1,0 +1,516 @@
+#include "gui_test_support.h"
+#include "scripted_dialogs.h"
+#include "table/tabela.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+#include <utility>
+#include <vector>
+
+using Kind = TScriptedDialogs::Kind;
+
+namespace {
+
+struct TXY {
+    double x;
+    double y;
+};
+
+TPointList MakeList(const std::vector<TXY>& points) {
+    TPointList list;
+    for (const TXY& p : points)
+        list.AddXY(p.x, p.y);
+    return list;
+}
+
+// A stand-in for the main window, with the table window over it.
+struct TTableUnderTest {
+    explicit TTableUnderTest(const std::vector<TXY>& points) : PtsValue(MakeList(points)) {
+        main.setGeometry(100, 100, 400, 300);
+        main.show();
+        table = std::make_unique<Tf_tabela>(dialogs, &main);
+        table->PtsGr = &PtsValue;
+        table->AtualizaTabela();
+    }
+
+    // Shows the table without a modal loop, so the test can act on it.
+    void Show() {
+        table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(table.get()));
+    }
+
+    // Runs ShowModal; inside the modal loop `act` runs, then the window is
+    // closed if `act` left it open, so a failing test never hangs.
+    void ShowModalAnd(const std::function<void()>& act) {
+        QTimer::singleShot(0, table.get(), [this, act] {
+            if (QTest::qWaitFor([this] { return table->isVisible(); }, 5000))
+                act();
+            if (table->isVisible())
+                table->reject();
+        });
+        table->ShowModal(PtsValue);
+    }
+
+    QStringList Column(int column) const {
+        QStringList cells;
+        for (int r = 1; r < table->GridRowCount(); ++r)
+            cells << table->GridCell(r, column);
+        return cells;
+    }
+
+    // Each row as "x;y", in the grid's order.
+    QStringList Rows() const {
+        QStringList rows;
+        for (int r = 1; r < table->GridRowCount(); ++r)
+            rows << table->GridCell(r, 0) + u';' + table->GridCell(r, 1);
+        return rows;
+    }
+
+    TScriptedDialogs dialogs;
+    QWidget main;
+    TPointList PtsValue;
+    std::unique_ptr<Tf_tabela> table;
+};
+
+// A real click on the indicator side of an item of "Ordem por:".
+void ClickOrdem(Tf_tabela& table, int item) {
+    QRadioButton* radio = table.ordemItems[item];
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(6, radio->height() / 2));
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+// Sets the default locale for one test and puts the old one back.
+class TLocaleScope {
+public:
+    explicit TLocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~TLocaleScope() { QLocale::setDefault(old_); }
+
+private:
+    QLocale old_;
+};
+
+// Limits the size of any file this process writes, as a full disk would.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // fail the write, do not kill
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+const std::vector<TXY> kPicked = {{5, 1}, {2, 9}, {5, 0}, {-1, 4}};
+
+} // namespace
+
+class TabelaTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void onePoint();
+    void layout();
+    void orders_data();
+    void orders();
+    void arrowKeyReorders();
+    void numberFormat_data();
+    void numberFormat();
+    void commaLocale();
+    void closing_data();
+    void closing();
+    void positionAndOrderKept();
+    void bareNameGetsTxt();
+    void cancelledSaveWritesNothing();
+    void failingSave_data();
+    void failingSave();
+};
+
+void TabelaTest::initTestCase() {
+    // A point as decimal separator unless a test says otherwise.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// One point: a header row and one data row; the exact clipboard text and a
+// three-line file, through real clicks on the two buttons.
+void TabelaTest::onePoint() {
+    QTemporaryDir dir;
+    TTableUnderTest t({{1.5, 2}});
+    t.Show();
+    QCOMPARE(t.table->GridRowCount(), 2);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+    QTest::mouseClick(t.table->btnCopia, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("X\tY\r1.5\t2"));
+
+    const QString path = dir.filePath(QStringLiteral("one.txt"));
+    t.dialogs.SaveAnswers.push_back(path);
+    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    QCOMPARE(ReadAll(path), QByteArray("X\tY\r\n------------\r\n1.5\t2\r\n"));
+    QVERIFY(t.dialogs.Errors().isEmpty());
+    QVERIFY(t.dialogs.Unexpected.isEmpty());
+}
+
+// The window's frame, controls and the grid's fixed row heights, which
+// survive a refill.
+void TabelaTest::layout() {
+    TTableUnderTest t({{1, 2}, {3, 4}, {5, 6}});
+    Tf_tabela& w = *t.table;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tabela"));
+    QCOMPARE(w.size(), QSize(224, 444));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(!(w.windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(w.grid_tabela->geometry(), QRect(1, 88, 223, 345));
+    QCOMPARE(w.btnCopia->geometry(), QRect(5, 9, 65, 65));
+    QCOMPARE(w.btnSalvaTxt->geometry(), QRect(76, 9, 65, 65));
+    QCOMPARE(w.btnCopia->toolTip(), QStringLiteral("Copiar para área de transferência"));
+    QCOMPARE(w.btnSalvaTxt->toolTip(), QStringLiteral("Salvar em arquivo texto"));
+    QCOMPARE(w.gboxOrdem->title(), QStringLiteral("Ordem por:"));
+    QCOMPARE(w.gboxOrdem->geometry(), QRect(146, 0, 73, 82));
+    QCOMPARE(w.ordemItems[0]->text(), QStringLiteral("eixo x"));
+    QCOMPARE(w.ordemItems[1]->text(), QStringLiteral("eixo y"));
+    QCOMPARE(w.ordemItems[2]->text(), QStringLiteral("clique"));
+    QCOMPARE(w.Ordem(), 0);
+    QCOMPARE(w.grid_tabela->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(
+        !(w.grid_tabela->model()->flags(w.grid_tabela->model()->index(0, 0)) & Qt::ItemIsEditable));
+    QCOMPARE(w.grid_tabela->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(w.grid_tabela->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+
+    for (int refill = 0; refill < 2; ++refill) {
+        w.AtualizaTabela();
+        QCOMPARE(w.grid_tabela->horizontalHeader()->height(), 24);
+        QCOMPARE(w.grid_tabela->columnWidth(0), 100);
+        QCOMPARE(w.grid_tabela->columnWidth(1), 100);
+        QCOMPARE(w.grid_tabela->rowHeight(0), 30);
+        QCOMPARE(w.grid_tabela->rowHeight(1), 24);
+        QCOMPARE(w.grid_tabela->rowHeight(2), 24);
+    }
+}
+
+// Clicking the order items reorders the rows; the picked list is never
+// reordered, so "clique" gives the picking order back; clicking the selected
+// item again does not refill the grid.
+void TabelaTest::orders_data() {
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<int>("refills");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("expected");
+
+    // Equal X values (5) both appear, in either order; only X is compared.
+    QTest::newRow("eixo x at start") << QList<int>{} << 0 << 0 << QStringList{"-1", "2", "5", "5"};
+    QTest::newRow("eixo y") << QList<int>{1} << 1 << 1 << QStringList{"0", "1", "4", "9"};
+    QTest::newRow("eixo y then clique")
+        << QList<int>{1, 2} << 2 << -1 << QStringList{"5;1", "2;9", "5;0", "-1;4"};
+    QTest::newRow("clique then back to eixo x")
+        << QList<int>{2, 0} << 2 << 0 << QStringList{"-1", "2", "5", "5"};
+    QTest::newRow("selected item clicked again")
+        << QList<int>{0, 0} << 0 << 0 << QStringList{"-1", "2", "5", "5"};
+    QTest::newRow("clique clicked twice")
+        << QList<int>{2, 2} << 1 << -1 << QStringList{"5;1", "2;9", "5;0", "-1;4"};
+}
+
+void TabelaTest::orders() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, refills);
+    QFETCH(int, column);
+    QFETCH(QStringList, expected);
+
+    TTableUnderTest t(kPicked);
+    t.Show();
+    QSignalSpy resets(t.table->grid_tabela->model(), &QAbstractItemModel::modelReset);
+    for (int item : clicks)
+        ClickOrdem(*t.table, item);
+
+    QCOMPARE(resets.count(), refills);
+    QCOMPARE(column < 0 ? t.Rows() : t.Column(column), expected);
+    // Whatever the order, every picked pair is there once.
+    QStringList pairs = t.Rows();
+    pairs.sort();
+    QCOMPARE(pairs, (QStringList{"-1;4", "2;9", "5;0", "5;1"}));
+    // The handed-over list keeps the picking order.
+    for (int i = 0; i < t.PtsValue.Count(); ++i) {
+        QCOMPARE(t.PtsValue[i].X, kPicked[i].x);
+        QCOMPARE(t.PtsValue[i].Y, kPicked[i].y);
+    }
+}
+
+// The keyboard changes the order too: an arrow key moves the selection.
+void TabelaTest::arrowKeyReorders() {
+    TTableUnderTest t(kPicked);
+    t.Show();
+    t.table->ordemItems[0]->setFocus();
+    QTest::keyClick(t.table->ordemItems[0], Qt::Key_Down);
+    QCOMPARE(t.table->Ordem(), 1);
+    QCOMPARE(t.Column(1), (QStringList{"0", "1", "4", "9"}));
+}
+
+// Cells are written in the general number format.
+void TabelaTest::numberFormat_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1E-5") << 0.00001 << "1E-5";
+    QTest::newRow("1.5E-5") << 0.000015 << "1.5E-5";
+    QTest::newRow("1E15") << 1e15 << "1E15";
+    QTest::newRow("0.0001 plain") << 0.0001 << "0.0001";
+    QTest::newRow("15 digits in full") << 123456789012345.0 << "123456789012345";
+    QTest::newRow("1234.5") << 1234.5 << "1234.5";
+    QTest::newRow("-2.5") << -2.5 << "-2.5";
+    QTest::newRow("1/3") << 1.0 / 3.0 << "0.333333333333333";
+    QTest::newRow("1.23 as rounded") << 1.23 << "1.23";
+}
+
+void TabelaTest::numberFormat() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    TTableUnderTest t({{value, -value}});
+    QAbstractItemModel* model = t.table->grid_tabela->model();
+    // What the view shows is what is copied.
+    QCOMPARE(model->data(model->index(0, 0)).toString(), text);
+    QCOMPARE(t.table->GridCell(1, 0), text);
+    t.table->CopiaTransf();
+    QCOMPARE(QGuiApplication::clipboard()->text().section(u'\r', 1).section(u'\t', 0, 0), text);
+}
+
+// With a comma as decimal separator 2.5 is shown, copied and saved as 2,5;
+// the columns stay separated by a tab.
+void TabelaTest::commaLocale() {
+    TLocaleScope brazil(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QTemporaryDir dir;
+    TTableUnderTest t({{2.5, -0.125}});
+    t.Show();
+    QCOMPARE(t.table->GridCell(1, 0), QStringLiteral("2,5"));
+    QCOMPARE(t.table->GridCell(1, 1), QStringLiteral("-0,125"));
+
+    QTest::mouseClick(t.table->btnCopia, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("X\tY\r2,5\t-0,125"));
+
+    const QString path = dir.filePath(QStringLiteral("virgula.txt"));
+    t.dialogs.SaveAnswers.push_back(path);
+    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    QCOMPARE(ReadAll(path), QByteArray("X\tY\r\n------------\r\n2,5\t-0,125\r\n"));
+}
+
+// Esc closes the shown table whichever control has the focus, exactly like
+// the close box, and the main window takes input again.
+void TabelaTest::closing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc on the grid") << "grid";
+    QTest::newRow("Esc on a button") << "button";
+    QTest::newRow("Esc on an order item") << "radio";
+    QTest::newRow("close box") << "closebox";
+}
+
+void TabelaTest::closing() {
+    QFETCH(QString, how);
+    TTableUnderTest t(kPicked);
+    bool closedByAction = false;
+    bool wasModal = false;
+    t.ShowModalAnd([&] {
+        Tf_tabela& w = *t.table;
+        wasModal = QApplication::activeModalWidget() == &w;
+        QWidget* target = how == u"grid"     ? static_cast<QWidget*>(w.grid_tabela)
+                          : how == u"button" ? static_cast<QWidget*>(w.btnSalvaTxt)
+                          : how == u"radio"  ? static_cast<QWidget*>(w.ordemItems[2])
+                                             : nullptr;
+        if (target) {
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+        } else {
+            w.close();
+        }
+        closedByAction = !w.isVisible();
+    });
+    QVERIFY(wasModal);
+    QVERIFY(closedByAction);
+    QVERIFY(!t.table->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(t.dialogs.Unexpected.isEmpty());
+}
+
+// The first display is centred over the main window, a later one opens where
+// the last one was closed; the order chosen and the rows it gives survive.
+void TabelaTest::positionAndOrderKept() {
+    TTableUnderTest t(kPicked);
+    QPoint firstCentre;
+    t.ShowModalAnd([&] {
+        firstCentre = t.table->frameGeometry().center();
+        ClickOrdem(*t.table, 1);
+        t.table->move(37, 58);
+        QTest::keyClick(t.table->grid_tabela, Qt::Key_Escape);
+    });
+    const QPoint mainCentre = t.main.frameGeometry().center();
+    QVERIFY2((firstCentre - mainCentre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("table centred at %1,%2, main window at %3,%4")
+                            .arg(firstCentre.x())
+                            .arg(firstCentre.y())
+                            .arg(mainCentre.x())
+                            .arg(mainCentre.y())));
+
+    // A new display with more points: rebuilt, still by Y, at the old place.
+    t.PtsValue.AddXY(7, -3);
+    QPoint secondPosition;
+    QStringList secondY;
+    t.ShowModalAnd([&] {
+        secondPosition = t.table->pos();
+        secondY = t.Column(1);
+    });
+    QCOMPARE(secondPosition, QPoint(37, 58));
+    QCOMPARE(t.table->Ordem(), 1);
+    QCOMPARE(secondY, (QStringList{"-3", "0", "1", "4", "9"}));
+}
+
+// A name typed without an extension is saved with ".txt", and the dialog
+// offers it next time; an existing file picked as it is keeps its name.
+void TabelaTest::bareNameGetsTxt() {
+    QTemporaryDir dir;
+    TTableUnderTest t({{3, 4}});
+    t.Show();
+    const QString bare = dir.filePath(QStringLiteral("tabela"));
+    t.dialogs.SaveAnswers.push_back(bare);
+    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    QVERIFY(!QFileInfo::exists(bare));
+    QCOMPARE(ReadAll(bare + QStringLiteral(".txt")),
+             QByteArray("X\tY\r\n------------\r\n3\t4\r\n"));
+
+    t.dialogs.SaveAnswers.push_back(QString());
+    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    const QStringList offered = t.dialogs.Texts(Kind::Save);
+    QCOMPARE(offered, (QStringList{QString(), bare + QStringLiteral(".txt")}));
+
+    const QString existing = dir.filePath(QStringLiteral("LEIAME"));
+    QFile old(existing);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
+    t.dialogs.SaveAnswers.push_back(existing);
+    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    QCOMPARE(ReadAll(existing), QByteArray("X\tY\r\n------------\r\n3\t4\r\n"));
+    QVERIFY(!QFileInfo::exists(existing + QStringLiteral(".txt")));
+}
+
+// Cancelling the save dialog writes nothing and shows nothing.
+void TabelaTest::cancelledSaveWritesNothing() {
+    QTemporaryDir dir;
+    TTableUnderTest t({{3, 4}});
+    t.Show();
+    t.dialogs.SaveAnswers.push_back(QString());
+    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QCOMPARE(t.dialogs.Log.size(), size_t(1));
+    QVERIFY(t.dialogs.Unexpected.isEmpty());
+}
+
+// A save that cannot be written shows the error box, leaves a file of that
+// name as it was (no truncated copy, no stray temporary file) and the table
+// open and unchanged.
+void TabelaTest::failingSave_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("full device") << "/dev/full";
+    QTest::newRow("disk full while writing") << "limit";
+    QTest::newRow("read-only folder") << "readonly";
+    QTest::newRow("folder that does not exist") << "missing";
+    QTest::newRow("name of a folder") << "folder";
+}
+
+void TabelaTest::failingSave() {
+    QFETCH(QString, where);
+    QTemporaryDir dir;
+    const QByteArray oldContents("old contents\r\n");
+    QString path = dir.filePath(QStringLiteral("old.txt"));
+    if (where == u"/dev/full") {
+        path = QStringLiteral("/dev/full");
+    } else if (where == u"missing") {
+        path = dir.filePath(QStringLiteral("nowhere/old.txt"));
+    } else if (where == u"folder") {
+        path = dir.filePath(QStringLiteral("old.txt"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("old.txt")));
+    } else {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(oldContents);
+    }
+    if (where == u"readonly") {
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(dir.filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QFile::setPermissions(dir.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this user writes into read-only folders (root)");
+        }
+    }
+    const QStringList entriesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    // Enough rows that the file is far larger than any buffer.
+    std::vector<TXY> many;
+    for (int i = 0; i < 5000; ++i)
+        many.push_back({i * 0.5, -i * 0.25});
+    TTableUnderTest t(many);
+    t.Show();
+    ClickOrdem(*t.table, 1);
+    const QStringList rowsBefore = t.Rows();
+
+    t.dialogs.SaveAnswers.push_back(path);
+    {
+        std::unique_ptr<TFileSizeLimit> limit;
+        if (where == u"limit")
+            limit = std::make_unique<TFileSizeLimit>(4096);
+        QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    }
+    if (where == u"readonly")
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QStringList errors = t.dialogs.Errors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(!errors[0].contains(QStringLiteral("Unknown error")), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(QDir::toNativeSeparators(path)), qPrintable(errors[0]));
+    QVERIFY(errors[0].endsWith(u'.'));
+    QVERIFY(t.table->isVisible());
+    QCOMPARE(t.Rows(), rowsBefore);
+    QCOMPARE(t.table->Ordem(), 1);
+    if (where == u"/dev/full") {
+        // Still the device: it was written in place, never replaced.
+        QVERIFY(!QFileInfo(path).isFile());
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".txt")));
+    } else {
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
+        if (where == u"limit" || where == u"readonly")
+            QCOMPARE(ReadAll(path), oldContents);
+    }
+}
+
+MIRELDA_GUI_TEST_MAIN(TabelaTest)
+#include "tabela_test.moc"
