@@ -582,6 +582,26 @@ private slots:
         QVERIFY(t.dialogs.Errors().isEmpty());
     }
 
+    // A refit that fails on choosing "Logarítmica" still leaves the crossing
+    // choice locked at "Não", so a logarithmic axis never offers "Sim".
+    void failingLogRefitStillLocks() {
+        TWindowUnderTest t;
+        Tf_mirelda& w = t.w();
+        ChooseWithKeys(w.combobox_cy0, kNao);
+        t.OpenPicture(chartPath_);
+        t.dialogs.YesNoAnswers = {true};
+        t.dialogs.InputAnswers = {"-10", "-5", "50"};
+        for (QPoint p : {kOrigin, kAxisX, kRefX1, kRefX2, kRefY1})
+            t.Click(p);
+        QCOMPARE(w.ClickCond, ckcPontos);
+        QVERIFY(ChooseWithKeys(w.combobox_esc_x, kLog));
+        QCOMPARE(t.dialogs.Errors(), QStringList{kInvalidOp});
+        QCOMPARE(w.ClickCond, ckcPontos);
+        QCOMPARE(w.combobox_esc_x->currentIndex(), kLog);
+        QCOMPARE(w.combobox_cy0->currentIndex(), kNao);
+        QVERIFY(!w.combobox_cy0->isEnabled());
+    }
+
     // In ckcPontos after two X references, "Sim" refits through the origin
     // with 0; "Não" again refits with those and asks nothing.
     void simRefitAfterTwoXReferences() {
