@@ -1,0 +1,364 @@
+#include "app/picture_loader.h"
+#include "gui_test_support.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::array<QRgb, 4> kQuadrantColours{0xFFDC1E1E, 0xFF1E1EDC, 0xFF1EC81E, 0xFF000000};
+
+// Four quadrants of clearly different colours, so that a stretched picture
+// shows where every part went.
+QImage Quadrants(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(0, 0, width / 2, height / 2, QColor(kQuadrantColours[0]));
+    p.fillRect(width / 2, 0, width - width / 2, height / 2, QColor(kQuadrantColours[1]));
+    p.fillRect(0, height / 2, width / 2, height - height / 2, QColor(kQuadrantColours[2]));
+    p.fillRect(width / 2, height / 2, width - width / 2, height - height / 2,
+               QColor(kQuadrantColours[3]));
+    return image;
+}
+
+bool Near(QRgb a, QRgb b, int tolerance) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The message LoadPictureStretched throws, or an empty text when it opens.
+QString LoadError(const QString& path, QSize size = QSize(30, 20)) {
+    try {
+        LoadPictureStretched(path, size);
+    } catch (const std::runtime_error& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+
+quint32 Crc32(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFF;
+    for (char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+void PutBigEndian(QByteArray& bytes, int at, quint32 value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(value >> (24 - 8 * i));
+}
+
+// Qt reads GIF but cannot write it. This writes a GIF of four colours, one
+// image per frame, with a clear code after every two pixels so that the LZW
+// codes stay three bits wide and need no compression table.
+QByteArray GifFile(const QList<QImage>& frames, const std::array<QRgb, 4>& palette) {
+    const int width = frames.first().width();
+    const int height = frames.first().height();
+    QByteArray gif("GIF89a");
+    auto put16 = [&](int v) {
+        gif.append(char(v & 0xFF));
+        gif.append(char(v >> 8));
+    };
+    put16(width);
+    put16(height);
+    gif.append(char(0x91)); // global colour table of 4 entries
+    gif.append(char(0));
+    gif.append(char(0));
+    for (QRgb c : palette) {
+        gif.append(char(qRed(c)));
+        gif.append(char(qGreen(c)));
+        gif.append(char(qBlue(c)));
+    }
+    for (const QImage& frame : frames) {
+        gif.append("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8); // 0.1 s per frame
+        gif.append(char(0x2C));
+        put16(0);
+        put16(0);
+        put16(width);
+        put16(height);
+        gif.append(char(0));
+        gif.append(char(2)); // LZW minimum code size
+        QByteArray data;
+        quint32 bits = 0;
+        int bitCount = 0;
+        auto code = [&](int c) {
+            bits |= quint32(c) << bitCount;
+            bitCount += 3;
+            while (bitCount >= 8) {
+                data.append(char(bits & 0xFF));
+                bits >>= 8;
+                bitCount -= 8;
+            }
+        };
+        int written = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                if (written % 2 == 0)
+                    code(4); // clear
+                const QRgb pixel = frame.pixel(x, y) | 0xFF000000;
+                code(int(std::find(palette.begin(), palette.end(), pixel) - palette.begin()));
+                ++written;
+            }
+        code(5); // end of information
+        if (bitCount > 0)
+            data.append(char(bits & 0xFF));
+        for (int at = 0; at < data.size(); at += 255) {
+            const QByteArray block = data.mid(at, 255);
+            gif.append(char(block.size()));
+            gif.append(block);
+        }
+        gif.append(char(0));
+    }
+    gif.append(char(0x3B));
+    return gif;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TPictureLoaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listsOnlyAvailableFormats();
+    void formatsRoundTripAndFillTheTarget_data();
+    void formatsRoundTripAndFillTheTarget();
+    void stretchTakesNearestPixel();
+    void transparentPartsOverWhite();
+    void contentDecidesNotTheName();
+    void unlistedFormatRefused_data();
+    void unlistedFormatRefused();
+    void corruptFileGivesDecoderMessage();
+    void hugeHeaderRefusedBeforeDecoding();
+    void bigPhotoAboveQtDefaultLimitOpens();
+    void exifOrientationApplied();
+    void animationGivesFirstFrame();
+
+private:
+    QTemporaryDir folder_;
+};
+
+// The list holds the wanted formats that have a decoder here, bmp and jpeg at
+// least, and none that is not wanted.
+void TPictureLoaderTest::listsOnlyAvailableFormats() {
+    const QStringList formats = SupportedPictureFormats();
+    QVERIFY(formats.contains("bmp"));
+    QVERIFY(formats.contains("jpeg"));
+    QVERIFY(formats.contains("png"));
+    const QStringList wanted{"bmp", "jpeg", "jpg", "png", "gif", "tiff", "tif", "ico", "webp"};
+    for (const QString& f : formats) {
+        QVERIFY(wanted.contains(f));
+        QVERIFY(QImageReader::supportedImageFormats().contains(f.toLatin1()));
+    }
+}
+
+// Every listed format opens and a 100 x 50 picture covers the whole target,
+// each quadrant stretched onto its part.
+void TPictureLoaderTest::formatsRoundTripAndFillTheTarget_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("tolerance"); // lossy encoders
+    for (const QString& format : SupportedPictureFormats())
+        QTest::newRow(qPrintable(format)) << format << (format.startsWith("jp") ? 24 : 0);
+}
+
+void TPictureLoaderTest::formatsRoundTripAndFillTheTarget() {
+    QFETCH(QString, format);
+    QFETCH(int, tolerance);
+    const QImage source = Quadrants(100, 50);
+    const QString path = folder_.filePath("quadrants." + format);
+    if (format == "gif") {
+        QVERIFY(WriteFile(path, GifFile({source}, kQuadrantColours)));
+    } else {
+        QImageWriter writer(path, format.toLatin1());
+        writer.setQuality(100); // lossless where the encoder can
+        QVERIFY2(writer.write(source), qPrintable(writer.errorString()));
+    }
+
+    const QSize target(300, 200);
+    const QImage loaded = LoadPictureStretched(path, target);
+    QCOMPARE(loaded.size(), target);
+    QCOMPARE(loaded.format(), QImage::Format_RGB32);
+    const struct {
+        QPoint at;
+        QPoint from;
+    } probes[] = {{{0, 0}, {0, 0}},       {{299, 0}, {99, 0}},   {{0, 199}, {0, 49}},
+                  {{299, 199}, {99, 49}}, {{75, 50}, {25, 12}},  {{225, 50}, {75, 12}},
+                  {{75, 150}, {25, 37}},  {{225, 150}, {75, 37}}};
+    for (const auto& probe : probes)
+        QVERIFY2(Near(loaded.pixel(probe.at), source.pixel(probe.from), tolerance),
+                 qPrintable(QString("pixel %1,%2 is %3")
+                                .arg(probe.at.x())
+                                .arg(probe.at.y())
+                                .arg(loaded.pixel(probe.at), 8, 16)));
+}
+
+// Stretching takes the nearest picture pixel and never blends: every pixel
+// of the result is one of the picture's own colours, boundaries stay sharp.
+void TPictureLoaderTest::stretchTakesNearestPixel() {
+    QImage stripes(7, 3, QImage::Format_RGB32);
+    for (int x = 0; x < 7; ++x)
+        for (int y = 0; y < 3; ++y)
+            stripes.setPixel(x, y, (x + y) % 2 ? 0xFF0000FF : 0xFFFFFF00);
+    const QString path = SaveFixture(stripes, "stripes.png");
+    const QImage loaded = LoadPictureStretched(path, QSize(21, 9));
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 21; ++x)
+            QCOMPARE(loaded.pixel(x, y), stripes.pixel(x / 3, y / 3));
+}
+
+// Transparent parts of a picture come out white, as on paper; opaque black
+// stays black.
+void TPictureLoaderTest::transparentPartsOverWhite() {
+    QImage picture(20, 10, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).fillRect(0, 0, 10, 10, Qt::black);
+    const QString path = SaveFixture(picture, "transparent.png");
+    const QImage loaded = LoadPictureStretched(path, QSize(20, 10));
+    QCOMPARE(loaded.format(), QImage::Format_RGB32);
+    QCOMPARE(loaded.pixel(2, 2), QRgb(0xFF000000));
+    QCOMPARE(loaded.pixel(15, 5), QRgb(0xFFFFFFFF));
+}
+
+// A PNG file named .bmp opens: the content decides.
+void TPictureLoaderTest::contentDecidesNotTheName() {
+    const QString path = folder_.filePath("really_a_png.bmp");
+    QVERIFY(Quadrants(10, 10).save(path, "PNG"));
+    const QImage loaded = LoadPictureStretched(path, QSize(10, 10));
+    QCOMPARE(loaded.pixel(0, 0), Quadrants(10, 10).pixel(0, 0));
+    QCOMPARE(loaded.pixel(9, 9), QRgb(0xFF000000));
+}
+
+// A file of a format Mirelda does not list is refused by its content, under
+// any name, with a message naming the file and the format found.
+void TPictureLoaderTest::unlistedFormatRefused_data() {
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("fileName");
+    for (const char* format : {"xpm", "ppm", "pgm", "xbm", "tga", "wbmp"})
+        if (QImageWriter::supportedImageFormats().contains(format))
+            QTest::newRow(format) << QByteArray(format) << QString("disguised_%1.png").arg(format);
+}
+
+void TPictureLoaderTest::unlistedFormatRefused() {
+    QFETCH(QByteArray, format);
+    QFETCH(QString, fileName);
+    const QString path = folder_.filePath(fileName);
+    QVERIFY(Quadrants(8, 8).convertToFormat(QImage::Format_RGB32).save(path, format));
+    const QString message = LoadError(path);
+    QVERIFY2(message.contains(fileName), qPrintable(message));
+    QVERIFY2(message.contains(QString::fromLatin1(format), Qt::CaseInsensitive),
+             qPrintable(message));
+    QVERIFY2(message.contains("formato"), qPrintable(message));
+}
+
+// A file that claims to be a listed format but does not decode gives the
+// decoder's own message.
+void TPictureLoaderTest::corruptFileGivesDecoderMessage() {
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(Quadrants(40, 40).save(&buffer, "PNG"));
+    }
+    const QString path = folder_.filePath("broken.png");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(png.left(33)); // signature and header, then garbage
+    file.write(QByteArray(200, '\x5a'));
+    file.close();
+
+    QImageReader reader(path);
+    QImage ignored;
+    QVERIFY(!reader.read(&ignored));
+    QCOMPARE(LoadError(path), reader.errorString());
+    QVERIFY(!LoadError(path).isEmpty());
+}
+
+// A PNG whose header promises 20000 x 20000 pixels (1.5 GB decoded) is
+// refused from its header, with the pixel size and the memory it would need.
+void TPictureLoaderTest::hugeHeaderRefusedBeforeDecoding() {
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(QImage(1, 1, QImage::Format_RGB32).save(&buffer, "PNG"));
+    }
+    // Signature (8), IHDR length (4), "IHDR" (4), width, height at 16 and 20;
+    // the chunk's CRC covers type and data and follows the 13 data bytes.
+    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+    PutBigEndian(png, 16, 20000);
+    PutBigEndian(png, 20, 20000);
+    PutBigEndian(png, 29, Crc32(png.mid(12, 17)));
+    const QString path = folder_.filePath("huge.png");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(png);
+    file.close();
+    QCOMPARE(QImageReader(path).size(), QSize(20000, 20000));
+
+    const QString message = LoadError(path);
+    QVERIFY2(message.contains("20000 × 20000"), qPrintable(message));
+    QVERIFY2(message.contains("1526 MB"), qPrintable(message));
+    QVERIFY2(message.contains("huge.png"), qPrintable(message));
+}
+
+// A picture above Qt's default allocation limit of 128 MB (6000 x 6000 RGB,
+// 144 MB decoded) still opens.
+void TPictureLoaderTest::bigPhotoAboveQtDefaultLimitOpens() {
+    QImage big(6000, 6000, QImage::Format_RGB32);
+    big.fill(QColor(10, 20, 200));
+    QPainter(&big).fillRect(5900, 5900, 100, 100, Qt::black);
+    const QString path = folder_.filePath("big.png");
+    QVERIFY(big.save(path, "PNG", 0));
+    big = QImage();
+    const QImage loaded = LoadPictureStretched(path, QSize(60, 60));
+    QCOMPARE(loaded.pixel(0, 0), qRgb(10, 20, 200));
+    QCOMPARE(loaded.pixel(59, 59), QRgb(0xFF000000));
+}
+
+// A photo's orientation tag is applied before stretching.
+void TPictureLoaderTest::exifOrientationApplied() {
+    const QString path = folder_.filePath("rotated.jpg");
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(100);
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    if (!writer.supportsOption(QImageIOHandler::ImageTransformation))
+        QSKIP("the JPEG writer here cannot tag the orientation");
+    QVERIFY(writer.write(Quadrants(100, 50)));
+    // Turned a quarter clockwise, the red top-left quadrant ends up top right.
+    const QImage loaded = LoadPictureStretched(path, QSize(50, 100));
+    QVERIFY(Near(loaded.pixel(45, 5), qRgb(220, 30, 30), 24));
+    QVERIFY(Near(loaded.pixel(5, 5), qRgb(30, 200, 30), 24));
+}
+
+// An animated GIF shows its first frame.
+void TPictureLoaderTest::animationGivesFirstFrame() {
+    QImage first(6, 4, QImage::Format_RGB32), second(6, 4, QImage::Format_RGB32);
+    first.fill(kQuadrantColours[0]);
+    second.fill(kQuadrantColours[1]);
+    const QString path = folder_.filePath("animation.gif");
+    QVERIFY(WriteFile(path, GifFile({first, second}, kQuadrantColours)));
+    QCOMPARE(QImageReader(path).imageCount(), 2);
+    const QImage loaded = LoadPictureStretched(path, QSize(12, 8));
+    QCOMPARE(loaded.pixel(0, 0), kQuadrantColours[0]);
+    QCOMPARE(loaded.pixel(11, 7), kQuadrantColours[0]);
+}
+
+MIRELDA_GUI_TEST_MAIN(TPictureLoaderTest)
+#include "picture_loader_test.moc"
