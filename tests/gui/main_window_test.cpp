@@ -92,8 +92,18 @@ private slots:
         QCOMPARE(LayerPixel(back, 1, 1), TColor(0));
         QCOMPARE(LayerPixel(back, 0, 0), kEmptyColor);
         QCOMPARE(LayerPixel(back, 1, H - 2), TColor(0));
-        QCOMPARE(LayerPixel(back, 10, 10), TColor(0));
-        QCOMPARE(LayerPixel(back, W / 2, 5), kEmptyColor);
+        // The picture area is wider than high, so each column between the
+        // corners holds one pixel of each diagonal; the edges hold none.
+        auto blackInColumn = [&](int x) {
+            int count = 0;
+            for (int y = 0; y < H; ++y)
+                count += LayerPixel(back, x, y) == 0;
+            return count;
+        };
+        QCOMPARE(blackInColumn(10), 2);
+        QCOMPARE(blackInColumn(W - 3), 2);
+        QCOMPARE(blackInColumn(0), 0);
+        QCOMPARE(blackInColumn(W - 1), 0);
         QCOMPARE(CountNonEmpty(*t.w().i_paint), 0);
     }
 
@@ -217,6 +227,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(QString, error);
         TWindowUnderTest t;
+        t.w().DefState(ckcPontos); // the marker size lives on the points page
         auto* combo = t.w().findChild<QComboBox*>(box);
         QVERIFY(combo);
         combo->lineEdit()->selectAll();
