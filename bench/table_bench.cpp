@@ -1,0 +1,164 @@
+// Opening the result table with 1,000 to 100,000 points (convert, copy, sort,
+// model reset, the view asking for its visible rows) and building the
+// clipboard text and the file bytes for 100,000 rows. The table must open at
+// once whatever the count: the cost should grow no faster than n log n.
+
+#include "app/dialogs.h"
+#include "calib/axis_calib.h"
+#include "calib/point_list.h"
+#include "table/tabela.h"
+#include "table/table_text.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QTableView>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+// The benchmark never opens a dialog; any question is answered with Cancel.
+class TNoDialogs : public TDialogs {
+public:
+    QString OpenPictureFile(QWidget*) override { return {}; }
+    QString InputBox(QWidget*, const QString&, const QString&) override { return {}; }
+    bool AskYesNo(QWidget*, const QString&) override { return false; }
+    void Information(QWidget*, const QString&) override {}
+    void Error(QWidget*, const QString&) override {}
+    std::optional<TColor> ChooseColor(QWidget*, TColor) override { return {}; }
+    QString SaveTextFile(QWidget*, const QString&) override { return {}; }
+};
+
+// A perpendicular linear chart: X 0..50 over pixels 100..1100, Y 0..50 over
+// rows 1000..0, so converted values get a few decimals like real ones.
+TCalibration LinearChart() {
+    TCalibration c;
+    c.AxisX.Origin = {100, 1000};
+    c.AxisX.AxisPt = {1100, 1000};
+    c.ProposeAxisY(1200);
+    c.AxisX.RefPt1 = {600, 1000};
+    c.AxisX.RefVal1 = 25;
+    c.AxisY.RefPt1 = {100, 500};
+    c.AxisY.RefVal1 = 25;
+    c.CalcScales(TCalibChoices{});
+    c.CalcDecimals({600, 500}, TCalibChoices{});
+    return c;
+}
+
+TPointList PickedPixels(int count) {
+    TPointList pixels;
+    std::mt19937 rng(static_cast<unsigned>(count));
+    std::uniform_int_distribution<int> column(100, 1100);
+    std::uniform_int_distribution<int> row(0, 1000);
+    for (int i = 0; i < count; ++i)
+        pixels.AddXY(column(rng), row(rng));
+    return pixels;
+}
+
+// Asks the view for the data of the rows it shows, as a paint would.
+int ReadVisibleRows(QTableView& grid) {
+    const QAbstractItemModel& model = *grid.model();
+    const int first = grid.rowAt(0);
+    int last = grid.rowAt(grid.viewport()->height() - 1);
+    if (last < 0)
+        last = model.rowCount() - 1;
+    int chars = 0;
+    for (int r = first; r >= 0 && r <= last; ++r)
+        for (int c = 0; c < 2; ++c)
+            chars += model.data(model.index(r, c)).toString().size();
+    return chars;
+}
+
+void BM_OpenTable(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    TCalibration calib = LinearChart();
+    const TPointList pixels = PickedPixels(count);
+    TPointList values;
+    TNoDialogs dialogs;
+    QWidget main;
+    Tf_tabela table(dialogs, &main);
+    table.show(); // the grid gets its real size and visible rows
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        calib.ConvertPoints(pixels, values, TCalibChoices{});
+        table.PtsGr = &values;
+        table.AtualizaTabela();
+        benchmark::DoNotOptimize(ReadVisibleRows(*table.grid_tabela));
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_OpenTable)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+
+// The table's own share of opening: copy, sort, reset and visible rows,
+// without the conversion of the picked pixels.
+void BM_RefillTable(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    TPointList values;
+    LinearChart().ConvertPoints(PickedPixels(count), values, TCalibChoices{});
+    TNoDialogs dialogs;
+    QWidget main;
+    Tf_tabela table(dialogs, &main);
+    table.show();
+    QCoreApplication::processEvents();
+    table.PtsGr = &values;
+    for (auto _ : state) {
+        table.AtualizaTabela();
+        benchmark::DoNotOptimize(ReadVisibleRows(*table.grid_tabela));
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_RefillTable)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+
+// A table of 100,000 rows, filled as the window fills it.
+struct TFullTable {
+    TFullTable() : table(dialogs, nullptr) {
+        TCalibration calib = LinearChart();
+        calib.ConvertPoints(PickedPixels(100000), values, TCalibChoices{});
+        table.PtsGr = &values;
+        table.AtualizaTabela();
+    }
+    TNoDialogs dialogs;
+    TPointList values;
+    Tf_tabela table;
+};
+
+void BM_ClipboardText(benchmark::State& state) {
+    TFullTable full;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ClipboardText(*full.table.grid_tabela->model()));
+}
+BENCHMARK(BM_ClipboardText)->Unit(benchmark::kMillisecond);
+
+void BM_FileBytes(benchmark::State& state) {
+    TFullTable full;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FileBytes(*full.table.grid_tabela->model()));
+}
+BENCHMARK(BM_FileBytes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The window needs an application object, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
