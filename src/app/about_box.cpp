@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace {
 
@@ -30,7 +31,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
+    Panel1->setLineWidth(2);
     Panel1->setGeometry(8, 8, 284, 185);
     const int panelWidth = Panel1->width();
 
@@ -52,27 +53,37 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     lblData->setGeometry(88, 66, panelWidth - 96, 16);
 
     lblUso = MakeLabel(Panel1, QStringLiteral("lblUso"),
-                       QStringLiteral("Abra a figura, defina os eixos e marque os pontos."));
+                       QStringLiteral("Defina os eixos e marque os pontos da curva."));
     lblUso->setWordWrap(true);
-    lblUso->setGeometry(7, 86, panelWidth - 14, 30);
-
     Comments = MakeLabel(Panel1, QStringLiteral("Comments"),
                          QStringLiteral("Este programa é uma ferramenta para se obter coordenadas "
                                         "de pontos cujo gráfico está contido numa imagem. "));
     Comments->setWordWrap(true);
-    Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Comments->setGeometry(7, 116, panelWidth - 14, 44);
-
-    lblCredito =
-        MakeLabel(Panel1, QStringLiteral("lblCredito"),
-                  QStringLiteral("Os valores vão para uma tabela que pode ser copiada ou salva."));
+    lblCredito = MakeLabel(Panel1, QStringLiteral("lblCredito"),
+                           QStringLiteral("Feito em C++ com a biblioteca Qt."));
     lblCredito->setWordWrap(true);
     lblCredito->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblCredito->setGeometry(5, 160, panelWidth - 10, 22);
+
+    // The description and the label above it sit 7 pixels from the panel's
+    // left edge, the label below 5 pixels; each takes the height its wrapped
+    // text needs, one under the other.
+    int y = 84;
+    const struct {
+        QLabel* label;
+        int margin;
+    } texts[] = {{lblUso, 7}, {Comments, 7}, {lblCredito, 5}};
+    for (const auto& text : texts) {
+        const int width = panelWidth - 2 * text.margin;
+        const int height = text.label->heightForWidth(width);
+        text.label->setGeometry(text.margin, y, width, height);
+        y += height + 4;
+    }
+    Panel1->setFixedHeight(std::max(y + 2, 185));
+    setFixedSize(300, std::max(238, Panel1->height() + 53));
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(112, 203, 75, 26);
+    OKButton->setGeometry(112, height() - 35, 75, 26);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QWidget::hide);
 }

@@ -19,9 +19,11 @@ QColor ToQColor(TColor c) {
 } // namespace
 
 QString PictureFileFilter() {
+    // Both cases: the dialog matches names case-sensitively here, and cameras
+    // write .JPG.
     QStringList patterns;
     for (const QString& format : SupportedPictureFormats())
-        patterns << QStringLiteral("*.") + format;
+        patterns << QStringLiteral("*.") + format << QStringLiteral("*.") + format.toUpper();
     return QStringLiteral("Imagens (%1);;Todos os arquivos (*)").arg(patterns.join(u' '));
 }
 
