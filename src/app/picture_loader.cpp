@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -20,7 +21,13 @@ const char* const kWantedFormats[] = {"bmp",  "jpeg", "jpg", "png", "gif",
 // header check below decides and can say why.
 constexpr int kReaderAllocationLimitMB = int(kMaxDecodedBytes / (1024 * 1024)) + 64;
 
-constexpr qint64 kBytesPerPixel = 4;
+// What one decoded pixel takes: 4 bytes at least, since the picture becomes
+// 32-bit; more for the 64-bit formats of 16-bit PNG and TIFF files.
+qint64 BytesPerPixel(QImage::Format format) {
+    if (format == QImage::Format_Invalid)
+        return 4;
+    return std::max<qint64>(4, QImage::toPixelFormat(format).bitsPerPixel() / 8);
+}
 
 [[noreturn]] void Fail(const QString& message) {
     throw std::runtime_error(message.toStdString());
@@ -62,7 +69,8 @@ QImage LoadPictureStretched(const QString& path, QSize size) {
     // is taken for its pixels.
     const QSize declared = reader.size();
     if (declared.isValid()) {
-        const qint64 bytes = qint64(declared.width()) * declared.height() * kBytesPerPixel;
+        const qint64 bytes =
+            qint64(declared.width()) * declared.height() * BytesPerPixel(reader.imageFormat());
         if (bytes > kMaxDecodedBytes)
             Fail(QStringLiteral("A imagem \"%1\" tem %2 × %3 pixels e precisaria de %4 MB de "
                                 "memória para ser aberta; o limite é de %5 MB")

@@ -146,6 +146,7 @@ private slots:
     void unlistedFormatRefused_data();
     void unlistedFormatRefused();
     void corruptFileGivesDecoderMessage();
+    void hugeHeaderRefusedBeforeDecoding_data();
     void hugeHeaderRefusedBeforeDecoding();
     void bigPhotoAboveQtDefaultLimitOpens();
     void exifOrientationApplied();
@@ -290,31 +291,42 @@ void TPictureLoaderTest::corruptFileGivesDecoderMessage() {
     QVERIFY(!LoadError(path).isEmpty());
 }
 
-// A PNG whose header promises 20000 x 20000 pixels (1.5 GB decoded) is
+// A PNG whose header promises more than the memory limit (20000 x 20000 RGB
+// needs 1.5 GB decoded; 12000 x 12000 at 16 bits per channel, 1.1 GB) is
 // refused from its header, with the pixel size and the memory it would need.
+void TPictureLoaderTest::hugeHeaderRefusedBeforeDecoding_data() {
+    QTest::addColumn<int>("pixelFormat"); // of the tiny picture whose header is patched
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("memory");
+    QTest::newRow("8-bit RGB") << int(QImage::Format_RGB32) << 20000 << "1526 MB";
+    QTest::newRow("16-bit RGBA") << int(QImage::Format_RGBA64) << 12000 << "1099 MB";
+}
+
 void TPictureLoaderTest::hugeHeaderRefusedBeforeDecoding() {
+    QFETCH(int, pixelFormat);
+    QFETCH(int, side);
+    QFETCH(QString, memory);
     QByteArray png;
     {
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        QVERIFY(QImage(1, 1, QImage::Format_RGB32).save(&buffer, "PNG"));
+        QImage tiny(1, 1, QImage::Format(pixelFormat));
+        tiny.fill(Qt::white);
+        QVERIFY(tiny.save(&buffer, "PNG"));
     }
     // Signature (8), IHDR length (4), "IHDR" (4), width, height at 16 and 20;
     // the chunk's CRC covers type and data and follows the 13 data bytes.
     QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
-    PutBigEndian(png, 16, 20000);
-    PutBigEndian(png, 20, 20000);
+    PutBigEndian(png, 16, quint32(side));
+    PutBigEndian(png, 20, quint32(side));
     PutBigEndian(png, 29, Crc32(png.mid(12, 17)));
     const QString path = folder_.filePath("huge.png");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(png);
-    file.close();
-    QCOMPARE(QImageReader(path).size(), QSize(20000, 20000));
+    QVERIFY(WriteFile(path, png));
+    QCOMPARE(QImageReader(path).size(), QSize(side, side));
 
     const QString message = LoadError(path);
-    QVERIFY2(message.contains("20000 × 20000"), qPrintable(message));
-    QVERIFY2(message.contains("1526 MB"), qPrintable(message));
+    QVERIFY2(message.contains(QString("%1 × %1").arg(side)), qPrintable(message));
+    QVERIFY2(message.contains(memory), qPrintable(message));
     QVERIFY2(message.contains("huge.png"), qPrintable(message));
 }
 
