@@ -18,8 +18,12 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The documented forms, written out independently of the reader.
 bool IsDecimalForm(const std::string& text, char separator, bool allowFraction) {
@@ -55,7 +59,9 @@ bool IsDecimalForm(const std::string& text, char separator, bool allowFraction) 
 }
 
 // The error text quotes the input, so a NUL byte in it ends the C string early.
-bool HasNul(const std::string& text) { return text.find('\0') != std::string::npos; }
+bool HasNul(const std::string& text) {
+    return text.find('\0') != std::string::npos;
+}
 
 // Whether the digits of a documented integer form fit a signed 32-bit integer.
 bool FitsInt32(const std::string& text) {
@@ -95,7 +101,8 @@ void CheckReading(const std::string& text, char separator) {
         FUZZ_CHECK(IsDecimalForm(text, separator, false));
         (void)value;
     } catch (const std::invalid_argument& e) {
-        FUZZ_CHECK(HasNul(text) || std::strstr(e.what(), "is not a valid integer value") != nullptr);
+        FUZZ_CHECK(HasNul(text) ||
+                   std::strstr(e.what(), "is not a valid integer value") != nullptr);
         // A documented integer form is refused only when it does not fit 32 bits.
         if (IsDecimalForm(text, separator, false))
             FUZZ_CHECK(!FitsInt32(text));

@@ -48,8 +48,9 @@ QStringList SupportedPictureFormats() {
     return formats;
 }
 
-QImage LoadPictureStretched(const QString& path, QSize size) {
-    QImageReader reader(path);
+namespace {
+
+QImage LoadStretched(QImageReader& reader, const QString& path, QSize size) {
     // What the file holds decides, not its name: a PNG saved as .bmp opens,
     // and a file of another kind under a listed name is refused below.
     reader.setDecideFormatFromContent(true);
@@ -103,4 +104,16 @@ QImage LoadPictureStretched(const QString& path, QSize size) {
     painter.drawImage(0, 0, stretched);
     painter.end();
     return onWhite;
+}
+
+} // namespace
+
+QImage LoadPictureStretched(const QString& path, QSize size) {
+    QImageReader reader(path);
+    return LoadStretched(reader, path, size);
+}
+
+QImage LoadPictureStretched(QIODevice& device, const QString& name, QSize size) {
+    QImageReader reader(&device);
+    return LoadStretched(reader, name, size);
 }

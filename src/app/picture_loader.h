@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -19,3 +20,6 @@ inline constexpr qint64 kMaxDecodedBytes = qint64(1) << 30;
 // decoder's own message, or one naming the file and what is wrong with it (a
 // format not listed, a picture too big to decode).
 QImage LoadPictureStretched(const QString& path, QSize size);
+
+// The same for a picture held in a device (name is what messages call it).
+QImage LoadPictureStretched(QIODevice& device, const QString& name, QSize size);

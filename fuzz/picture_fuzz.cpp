@@ -1,0 +1,44 @@
+// Opening a picture: mutated BMP, JPEG, PNG, GIF, TIFF and ICO files go
+// through the load-and-stretch path of "&Abrir Figura". Every input either
+// opens as a picture of exactly the picture area's size, or is refused with a
+// message; never a crash, a hang or unbounded memory.
+#include "app/picture_loader.h"
+#include "fuzz_check.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "picture_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    EnsureApplication();
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize area(97, 61);
+    try {
+        const QImage picture = LoadPictureStretched(buffer, QStringLiteral("fuzz"), area);
+        FUZZ_CHECK(picture.size() == area);
+        FUZZ_CHECK(picture.format() == QImage::Format_RGB32);
+    } catch (const std::runtime_error& e) {
+        FUZZ_CHECK(e.what()[0] != '\0');
+    }
+    return 0;
+}
