@@ -79,15 +79,6 @@ TPointList PointsBefore(bool withPoints) {
 
 constexpr TRect kWhole{0, 0, kWidth - 1, kHeight - 1};
 
-bool SameLists(const TPointList& a, const TPointList& b) {
-    if (a.Count() != b.Count())
-        return false;
-    for (std::int32_t i = 0; i < a.Count(); ++i)
-        if (a[i].X != b[i].X || a[i].Y != b[i].Y)
-            return false;
-    return true;
-}
-
 // Args: spacing (dX = dY), with (1) or without (0) points in the list.
 void BM_Literal(benchmark::State& state) {
     const auto spacing = static_cast<std::int32_t>(state.range(0));
@@ -101,7 +92,7 @@ void BM_Literal(benchmark::State& state) {
     TPointList fast;
     fast.Copy(before);
     kRange.FindPtsByColor(DenseChart().View(), kWhole, fast, spacing, spacing);
-    if (!SameLists(list, fast)) {
+    if (!literal::SameLists(list, fast)) {
         std::fprintf(stderr, "literal and fast scans disagree (%d vs %d points)\n", list.Count(),
                      fast.Count());
         std::abort();

@@ -29,15 +29,6 @@ const TPointList& Points() {
     return list;
 }
 
-bool SameLists(const TPointList& a, const TPointList& b) {
-    if (a.Count() != b.Count())
-        return false;
-    for (std::int32_t i = 0; i < a.Count(); ++i)
-        if (a[i].X != b[i].X || a[i].Y != b[i].Y)
-            return false;
-    return true;
-}
-
 template <std::int32_t (*Erase)(TPointList&, TRect)> void RunErase(benchmark::State& state) {
     TPointList list;
     std::int32_t erased = 0;
@@ -53,7 +44,7 @@ template <std::int32_t (*Erase)(TPointList&, TRect)> void RunErase(benchmark::St
     const std::int32_t otherErased = Erase == &ErasePointsInRect
                                          ? literal::ErasePointsInRect(other, kLeftHalf)
                                          : ErasePointsInRect(other, kLeftHalf);
-    if (erased != otherErased || !SameLists(list, other)) {
+    if (erased != otherErased || !literal::SameLists(list, other)) {
         std::fprintf(stderr, "literal and one-pass erase disagree\n");
         std::abort();
     }

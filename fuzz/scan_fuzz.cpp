@@ -32,15 +32,6 @@ private:
     std::size_t at_ = 0;
 };
 
-bool SameLists(const TPointList& a, const TPointList& b) {
-    if (a.Count() != b.Count())
-        return false;
-    for (std::int32_t i = 0; i < a.Count(); ++i)
-        if (a[i].X != b[i].X || a[i].Y != b[i].Y)
-            return false;
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -81,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     slow.Copy(before);
     range.FindPtsByColor(view, NormRect(rect), fast, dX, dY);
     literal::FindPtsByColor(range, view, NormRect(rect), slow, dX, dY);
-    FUZZ_CHECK(SameLists(fast, slow));
+    FUZZ_CHECK(literal::SameLists(fast, slow));
     for (const TPointClass& p : fast)
         FUZZ_CHECK(p.X >= -128 && p.Y >= -128 && p.X < 256 && p.Y < 256);
 
@@ -90,6 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t erasedFast = ErasePointsInRect(fast, eraseRect);
     const std::int32_t erasedSlow = literal::ErasePointsInRect(slow, eraseRect);
     FUZZ_CHECK(erasedFast == erasedSlow);
-    FUZZ_CHECK(SameLists(fast, slow));
+    FUZZ_CHECK(literal::SameLists(fast, slow));
     return 0;
 }

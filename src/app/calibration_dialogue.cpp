@@ -295,33 +295,28 @@ bool LockCrossingForLog(QComboBox* crossing) {
 } // namespace
 
 void Tf_mirelda::combobox_esc_xChange() {
-    if (combobox_esc_x->currentIndex() == kScaleLinear) {
-        combobox_cy0->setEnabled(true);
-        if (ClickCond == ckcPontos)
-            Calib.CalcScales(Choices());
-        return;
-    }
-    const bool cy0WasNao = LockCrossingForLog(combobox_cy0);
-    if (ClickCond != ckcPontos)
-        return;
-    if (cy0WasNao)
-        Calib.CalcScales(Choices());
-    else
-        DefState(ckcEscalaX22);
+    ScaleChanged(combobox_esc_x, combobox_cy0, ckcEscalaX22);
 }
 
 void Tf_mirelda::combobox_esc_yChange() {
-    if (combobox_esc_y->currentIndex() == kScaleLinear) {
-        combobox_cx0->setEnabled(true);
+    ScaleChanged(combobox_esc_y, combobox_cx0, ckcEscalaY2);
+}
+
+// "Linear" unlocks the crossing choice without changing it; "Logarítmica"
+// locks it at "Não", and while picking either refits or, when the axis still
+// leaned on the origin, asks for its second reference point (askSecond).
+void Tf_mirelda::ScaleChanged(QComboBox* scale, QComboBox* crossing, TClickCondition askSecond) {
+    if (scale->currentIndex() == kScaleLinear) {
+        crossing->setEnabled(true);
         if (ClickCond == ckcPontos)
             Calib.CalcScales(Choices());
         return;
     }
-    const bool cx0WasNao = LockCrossingForLog(combobox_cx0);
+    const bool crossingWasNao = LockCrossingForLog(crossing);
     if (ClickCond != ckcPontos)
         return;
-    if (cx0WasNao)
+    if (crossingWasNao)
         Calib.CalcScales(Choices());
     else
-        DefState(ckcEscalaY2);
+        DefState(askSecond);
 }

@@ -153,6 +153,8 @@ private:
 
     // A step of i_paintMouseDown in a calibration condition.
     void CalibrationClick(TPoint P);
+    // A scale selector changed by the user (shared by both axes).
+    void ScaleChanged(QComboBox* scale, QComboBox* crossing, TClickCondition askSecond);
     // Asks for the value of a clicked reference point; false when the box
     // came back empty or was cancelled.
     bool ReadRefValue(const QString& prompt, double& V);

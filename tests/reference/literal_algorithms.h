@@ -68,4 +68,14 @@ inline std::int32_t ErasePointsInRect(TPointList& list, TRect r) {
     return erased;
 }
 
+// Whether two lists hold the same points in the same order.
+inline bool SameLists(const TPointList& a, const TPointList& b) {
+    if (a.Count() != b.Count())
+        return false;
+    for (std::int32_t i = 0; i < a.Count(); ++i)
+        if (a[i].X != b[i].X || a[i].Y != b[i].Y)
+            return false;
+    return true;
+}
+
 } // namespace literal
