@@ -42,17 +42,18 @@ about=$(find_window "Sobre") || fail "no about box titled 'Sobre'"
 sleep 0.5 # let the first paint reach the screen
 
 eval "$(xdotool getwindowgeometry --shell "$main")" # X, Y, WIDTH, HEIGHT
-pixel() { # screen x, y -> "r,g,b"
-  import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -n 1
+pixels() { # screen x, y, width, height -> one "r,g,b" line per pixel
+  import -silent -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 # The picture layers start 135 pixels right of the window's left edge (side
 # panel 131, bevel 1, margin 3) and 4 below its top; the cross runs from the
-# layer's pixel (1, 1) along the diagonal.
-cross=$(pixel $((X + 135 + 20)) $((Y + 4 + 20)))
-paper=$(pixel $((X + 135 + 40)) $((Y + 4 + 20)))
-echo "main window ${WIDTH}x${HEIGHT} at $X,$Y; cross pixel $cross, paper pixel $paper"
-[ "$cross" = "0,0,0" ] || fail "expected a black placeholder cross pixel, got '$cross'"
+# layer's pixel (1, 1) towards the opposite corners, so a column near the left
+# edge crosses it in its first rows, and the middle of the top row is paper.
+cross=$(pixels $((X + 135 + 20)) $((Y + 4)) 1 60 | grep -c '^0,0,0$')
+paper=$(pixels $((X + 135 + 400)) $((Y + 4 + 5)) 1 1)
+echo "main window ${WIDTH}x${HEIGHT} at $X,$Y; black pixels in the cross column: $cross; paper: $paper"
+[ "$cross" -ge 1 ] || fail "expected the black placeholder cross near the top-left corner"
 [ "$paper" = "255,255,255" ] || fail "expected white paper, got '$paper'"
 
 xdotool windowfocus --sync "$about" key Return
