@@ -32,6 +32,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -158,6 +159,9 @@ void Tf_mirelda::BuildSidePanel() {
     PageControl1 = new QTabWidget(Panel1);
     PageControl1->setObjectName("PageControl1");
     PageControl1->setIconSize(QSize(20, 25));
+    // Three icon tabs must fit the 131-pixel panel side by side.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->tabBar()->setStyleSheet("QTabBar::tab { padding: 2px 3px; min-width: 20px; }");
     BuildAxisPage();
     BuildManualPointsPage();
     BuildAutomaticPointsPage();
@@ -207,7 +211,10 @@ void Tf_mirelda::BuildAxisPage() {
         scale = NewList(scaleName, scales, group);
         crossing = NewList(crossingName, yesNo, group);
         form->addRow("Escala:", scale);
-        form->addRow(crossingLabel, crossing);
+        // The side panel is narrow: the question wraps instead of being cut.
+        auto* question = new QLabel(QString::fromUtf8(crossingLabel), group);
+        question->setWordWrap(true);
+        form->addRow(question, crossing);
         page->addWidget(group);
     };
     addAxisGroup("GroupBox_eixo_x", "Eixo X", combobox_esc_x, "combobox_esc_x", combobox_cy0,
@@ -308,19 +315,19 @@ void Tf_mirelda::BuildStatusBar() {
     bar->setObjectName("StatusBar");
     bar->setFixedHeight(19);
     bar->setSizeGripEnabled(false);
-    const int widths[3] = {250, 300, 0};
     for (int i = 0; i < 3; ++i) {
         StatusPanel[i] = new QLabel(bar);
         StatusPanel[i]->setObjectName(QString("StatusPanel%1").arg(i));
         StatusPanel[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (widths[i] > 0) {
-            StatusPanel[i]->setFixedWidth(widths[i]);
-            bar->addWidget(StatusPanel[i]);
-        } else {
-            StatusPanel[i]->setMinimumWidth(1);
-            bar->addWidget(StatusPanel[i], 1);
-        }
     }
+    // The read-out has 250 pixels; the instruction at least 300, more when a
+    // wider font needs it, so that it is never cut; the path takes the rest.
+    StatusPanel[0]->setFixedWidth(250);
+    StatusPanel[1]->setMinimumWidth(300);
+    StatusPanel[2]->setMinimumWidth(1);
+    bar->addWidget(StatusPanel[0]);
+    bar->addWidget(StatusPanel[1]);
+    bar->addWidget(StatusPanel[2], 1);
 }
 
 void Tf_mirelda::ConnectHandlers() {
