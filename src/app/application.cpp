@@ -9,7 +9,6 @@
 
 TMireldaApplication::TMireldaApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Mirelda"));
-    setApplicationDisplayName(QStringLiteral("Mirelda"));
     setQuitOnLastWindowClosed(true);
 }
 

@@ -1,5 +1,7 @@
 #include "app/layer.h"
 
+#include <cmath>
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -79,18 +81,26 @@ void TLayer::paintEvent(QPaintEvent* event) {
     painter.drawImage(area.topLeft(), image, area);
 }
 
+namespace {
+// The layer pixel under a pointer position: with a fractional screen scale
+// the position has a fraction, and the pixel is the one it lies in.
+QPoint LayerPixel(QPointF position) {
+    return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
+}
+} // namespace
+
 void TLayer::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = LayerPixel(event->position());
     emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void TLayer::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = LayerPixel(event->position());
     emit MouseMove(event->modifiers(), p.x(), p.y());
 }
 
 void TLayer::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = LayerPixel(event->position());
     emit MouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }
 

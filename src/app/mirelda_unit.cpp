@@ -81,6 +81,7 @@ QComboBox* NewEditableList(const QString& name, const QStringList& items, const 
     QComboBox* box = NewList(name, items, parent);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCurrentIndex(box->findText(text));
     box->setEditText(text);
     return box;
 }
@@ -168,10 +169,11 @@ void Tf_mirelda::BuildSidePanel() {
     PageControl1->addTab(tabsheetAxis, AxisTabIcon(), QString());
     PageControl1->addTab(tabsheetManualPts, ManualPointsTabIcon(), QString());
     PageControl1->addTab(tabsheetAutomaticPts, AutoPointsTabIcon(), QString());
-    // The tabs show icons only; their names are kept for screen readers.
-    PageControl1->setTabToolTip(0, "Definição de eixos");
-    PageControl1->setTabToolTip(1, "Pontos por clique (manual)");
-    PageControl1->setTabToolTip(2, "Pontos por varredura (automático)");
+    // The tabs show icons only and no hints; their names are there for
+    // screen readers.
+    PageControl1->tabBar()->setAccessibleTabName(0, "Definição de eixos");
+    PageControl1->tabBar()->setAccessibleTabName(1, "Pontos por clique (manual)");
+    PageControl1->tabBar()->setAccessibleTabName(2, "Pontos por varredura (automático)");
     column->addWidget(PageControl1, 1);
 
     checkbox_mensagens = new QCheckBox("Mensagens", Panel1);
@@ -377,10 +379,9 @@ void Tf_mirelda::ConnectHandlers() {
             });
     connect(i_paint, &TLayer::MouseEnter, this, [this] { Guarded([&] { i_paintMouseEnter(); }); });
 
-    // The radio buttons act on the mouse release only, not on a keyboard choice.
-    rb_apagar->installEventFilter(this);
-    rb_inserir->installEventFilter(this);
-    // The window sees every key before the focused control.
+    // The window sees every key before the focused control, and the mouse
+    // releases on the radio buttons, which act on the release only (not on a
+    // keyboard choice).
     qApp->installEventFilter(this);
 
     // The usual desktop way out, besides the close box.
@@ -397,11 +398,12 @@ void Tf_mirelda::FormCreate() {
     // 95 % x 90 % of the screen, halves to even, centred; the window keeps
     // that size, so the picture layers never change size either.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
-    const int width = RoundToInt32(screenSize.width() * 0.95L);
-    const int height = RoundToInt32(screenSize.height() * 0.9L);
+    const QRect screenArea = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const int width = RoundToInt32(screenArea.width() * 0.95L);
+    const int height = RoundToInt32(screenArea.height() * 0.9L);
     setFixedSize(width, height);
-    move((screenSize.width() - width) / 2, (screenSize.height() - height) / 2);
+    move(screenArea.x() + (screenArea.width() - width) / 2,
+         screenArea.y() + (screenArea.height() - height) / 2);
 
     Calib.AxisX.RefAtOrigin = true;
     Calib.AxisY.RefAtOrigin = true;

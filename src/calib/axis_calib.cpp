@@ -5,7 +5,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 // Every failing operation is caught by a test of its operands before it runs
 // (or of its result, for exp), never by reading floating-point status flags:
@@ -68,13 +70,13 @@ std::int64_t RoundChecked(Real v) {
 }
 
 // 10^n in extended precision, n >= 0; exact up to 10^27.
+// 10^n correctly rounded to extended precision. Repeated multiplication
+// would round at every step and drift from 10^30 on; the decimal reader
+// rounds once. ("1e<n>" holds no decimal separator, so no locale is involved.)
 Real TenTo(std::int64_t n) {
-    Real r = 1;
-    for (std::int64_t k = 0; k < n; ++k) {
-        r *= 10;
-        if (std::isinf(r))
-            throw TOverflowError();
-    }
+    const Real r = std::strtold(("1e" + std::to_string(n)).c_str(), nullptr);
+    if (std::isinf(r))
+        throw TOverflowError();
     return r;
 }
 
