@@ -14,11 +14,6 @@ TPointTableModel::TPointTableModel(const TPointList& points, std::string decimal
     : QAbstractTableModel(parent), points_(points), decimalSeparator_(std::move(decimalSeparator)) {
 }
 
-void TPointTableModel::Reload() {
-    beginResetModel();
-    endResetModel();
-}
-
 QString TPointTableModel::CellText(int row, int column) const {
     const TPointClass& point = points_[row];
     const double value = column == 0 ? point.X : point.Y;

@@ -14,8 +14,13 @@ class TPointTableModel : public QAbstractTableModel {
 public:
     TPointTableModel(const TPointList& points, std::string decimalSeparator, QObject* parent);
 
-    // Call after the list changed.
-    void Reload();
+    // Changes the list through change() inside a model reset, as views and
+    // proxies expect: nothing may read the rows while they change.
+    template <class Change> void Reload(Change&& change) {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
 
     // The text of a cell, exactly as the grid shows it.
     QString CellText(int row, int column) const;

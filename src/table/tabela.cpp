@@ -165,21 +165,22 @@ void Tf_tabela::ShowModal(const TPointList& aPtsGr) {
 }
 
 void Tf_tabela::AtualizaTabela() {
-    if (PtsGr)
-        PtsTbl.Copy(*PtsGr);
-    else
-        PtsTbl.Clear();
-    switch (Ordem()) {
-    case 0:
-        PtsTbl.SortX();
-        break;
-    case 1:
-        PtsTbl.SortY();
-        break;
-    default:
-        break; // "clique": the order of picking
-    }
-    model_->Reload();
+    model_->Reload([this] {
+        if (PtsGr)
+            PtsTbl.Copy(*PtsGr);
+        else
+            PtsTbl.Clear();
+        switch (Ordem()) {
+        case 0:
+            PtsTbl.SortX();
+            break;
+        case 1:
+            PtsTbl.SortY();
+            break;
+        default:
+            break; // "clique": the order of picking
+        }
+    });
 }
 
 void Tf_tabela::CopiaTransf() {
