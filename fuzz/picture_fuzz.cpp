@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -32,6 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
+    // A few header bytes may promise a picture of hundreds of megabytes,
+    // which the loader accepts up to its limit and decodes in seconds: valid,
+    // but it would starve the search. Big pictures have tests of their own.
+    {
+        QImageReader probe(&buffer);
+        const QSize declared = probe.size();
+        if (declared.isValid() && qint64(declared.width()) * declared.height() > 4'000'000)
+            return 0;
+        buffer.seek(0);
+    }
     const QSize area(97, 61);
     try {
         const QImage picture = LoadPictureStretched(buffer, QStringLiteral("fuzz"), area);
