@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path p(argv[i]);
         if (std::filesystem::is_directory(p)) {
             for (const auto& entry : std::filesystem::directory_iterator(p))
-                if (entry.is_regular_file())
+                // Hidden files (.keep holds an empty folder in git) are no inputs.
+                if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.'))
                     inputs.push_back(entry.path());
         } else {
             inputs.push_back(p);
@@ -27,7 +28,11 @@ int main(int argc, char** argv) {
     for (const auto& path : inputs) {
         std::ifstream file(path, std::ios::binary);
         const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        // Like libFuzzer, never hand over a null pointer, even for no bytes.
+        static const std::uint8_t none = 0;
+        LLVMFuzzerTestOneInput(bytes.empty() ? &none
+                                             : reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                               bytes.size());
     }
     std::printf("%zu passed, 0 failed\n", inputs.size());
     return 0;

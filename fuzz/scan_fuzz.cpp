@@ -20,7 +20,8 @@ public:
     template <class T> T Take() {
         T value{};
         const std::size_t n = std::min(sizeof(T), size_ - at_);
-        std::memcpy(&value, data_ + at_, n);
+        if (n > 0)
+            std::memcpy(&value, data_ + at_, n);
         at_ += n;
         return value;
     }
