@@ -7,6 +7,8 @@
 set -u
 program="$1"
 work="$(mktemp -d)"
+app=""
+xvfb=""
 trap 'kill "$app" "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 
 skip() { echo "SKIPPED: $1"; exit 77; }
@@ -15,15 +17,18 @@ fail() { echo "FAILED: $1"; [ -f "$work/app.log" ] && sed -n 1,40p "$work/app.lo
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 command -v xdotool >/dev/null || skip "xdotool is not installed"
 
-for n in $(seq 91 140); do
-  [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-[ -n "${display:-}" ] || skip "no free X display number"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number once it accepts
+# clients, so no guessing and no race with other X servers on the machine.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || skip "Xvfb could not start: $(head -c 300 "$work/xvfb.log")"
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$work/display" ] || skip "Xvfb could not start: $(head -c 300 "$work/xvfb.log")"
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+xdotool getdisplaygeometry >/dev/null 2>&1 || skip "Xvfb on $DISPLAY takes no clients"
 
 QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
 app=$!
