@@ -221,29 +221,22 @@ void TCalibration::CalcScales(const TCalibChoices& choices) {
     AxisY.Slope = 1;
     AxisY.Intercept = 0;
 
-    if (choices.Cy0Sim) {
-        AxisX.RefPt2 = AxisX.Origin;
-        AxisX.RefVal2 = 0;
-    }
-    {
-        const double u1 = PixelToX(AxisX.RefPt1, choices);
-        const double u2 = PixelToX(AxisX.RefPt2, choices);
-        const TFit fit = FitAxis(u1, u2, AxisX.RefVal1, AxisX.RefVal2, choices.EscX);
-        AxisX.Slope = fit.Slope;
-        AxisX.Intercept = fit.Intercept;
-    }
-
-    if (choices.Cx0Sim) {
-        AxisY.RefPt2 = AxisY.Origin;
-        AxisY.RefVal2 = 0;
-    }
-    {
-        const double u1 = PixelToY(AxisY.RefPt1, choices);
-        const double u2 = PixelToY(AxisY.RefPt2, choices);
-        const TFit fit = FitAxis(u1, u2, AxisY.RefVal1, AxisY.RefVal2, choices.EscY);
-        AxisY.Slope = fit.Slope;
-        AxisY.Intercept = fit.Intercept;
-    }
+    // One axis at a time: its second reference becomes the origin with value
+    // 0 under "Sim", then it is fitted from the unit readings (Slope 1,
+    // Intercept 0) of its two references. The X fit is stored before the Y
+    // fit is tried, so a failing Y fit leaves X fitted.
+    auto fit = [&](TAxisCalib& axis, bool atOrigin, TScaleKind scale, auto reading) {
+        if (atOrigin) {
+            axis.RefPt2 = axis.Origin;
+            axis.RefVal2 = 0;
+        }
+        const TFit f =
+            FitAxis(reading(axis.RefPt1), reading(axis.RefPt2), axis.RefVal1, axis.RefVal2, scale);
+        axis.Slope = f.Slope;
+        axis.Intercept = f.Intercept;
+    };
+    fit(AxisX, choices.Cy0Sim, choices.EscX, [&](TPoint P) { return PixelToX(P, choices); });
+    fit(AxisY, choices.Cx0Sim, choices.EscY, [&](TPoint P) { return PixelToY(P, choices); });
 }
 
 void TCalibration::CalcDecimals(TPoint P, const TCalibChoices& choices) {
