@@ -89,12 +89,11 @@ void BM_Literal(benchmark::State& state) {
         literal::FindPtsByColor(kRange, DenseChart().View(), kWhole, list, spacing, spacing);
         benchmark::DoNotOptimize(list.Count());
     }
-    TPointList fast;
-    fast.Copy(before);
-    kRange.FindPtsByColor(DenseChart().View(), kWhole, fast, spacing, spacing);
-    if (!literal::SameLists(list, fast)) {
-        std::fprintf(stderr, "literal and fast scans disagree (%d vs %d points)\n", list.Count(),
-                     fast.Count());
+    const auto check =
+        literal::ScanBothWays(kRange, DenseChart().View(), kWhole, before, spacing, spacing);
+    if (!literal::SameLists(check.Literal, check.Fast)) {
+        std::fprintf(stderr, "literal and fast scans disagree (%d vs %d points)\n",
+                     check.Literal.Count(), check.Fast.Count());
         std::abort();
     }
     state.counters["found"] = list.Count() - before.Count();

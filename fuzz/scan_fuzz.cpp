@@ -67,12 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         before.AddXY(in.Take<std::int8_t>() + in.Take<std::uint8_t>() / 256.0,
                      in.Take<std::int8_t>() + in.Take<std::uint8_t>() / 256.0);
 
-    TPointList fast;
-    fast.Copy(before);
-    TPointList slow;
-    slow.Copy(before);
-    range.FindPtsByColor(view, NormRect(rect), fast, dX, dY);
-    literal::FindPtsByColor(range, view, NormRect(rect), slow, dX, dY);
+    auto [fast, slow] = literal::ScanBothWays(range, view, NormRect(rect), before, dX, dY);
     FUZZ_CHECK(literal::SameLists(fast, slow));
     for (const TPointClass& p : fast)
         FUZZ_CHECK(p.X >= -128 && p.Y >= -128 && p.X < 256 && p.Y < 256);

@@ -134,7 +134,27 @@ void Tf_mirelda::CalibrationClick(TPoint P) {
         Calib.CalcScales(Choices());
         DefState(ckcPontos);
     };
+    // After the Y references: the owed X reference first, else the fit.
+    auto yReferencesDone = [&] {
+        if (secondXStillOwed())
+            DefState(ckcEscalaX22);
+        else
+            fitAndPick();
+    };
     double V = 0.0;
+    // A second reference replaces the origin's stand-in value 0.
+    auto takeSecondReference = [&](TAxisCalib& axis) {
+        axis.RefAtOrigin = false;
+        axis.RefVal2 = V;
+        axis.RefPt2 = P;
+    };
+    // The X references are in; the first Y reference is asked for.
+    auto askFirstYReference = [&](const char* instruction) {
+        SetPanelText(1, instruction);
+        DefState(ckcEscalaY);
+        if (mensagens)
+            dialogs_.Information(this, "Indique um ponto para ajuste da escala do eixo y");
+    };
 
     // Each click makes the step of the condition it found, and only that one.
     switch (ClickCond) {
@@ -174,31 +194,21 @@ void Tf_mirelda::CalibrationClick(TPoint P) {
             DefState(ckcEscalaX2);
         } else {
             AxisX.RefAtOrigin = true;
-            SetPanelText(1, "Defina um ponto para ajuste de escala de y");
-            DefState(ckcEscalaY);
-            if (mensagens)
-                dialogs_.Information(this, "Indique um ponto para ajuste da escala do eixo y");
+            askFirstYReference("Defina um ponto para ajuste de escala de y");
         }
         break;
 
     case ckcEscalaX2:
         if (!ReadRefValue("Digite o valor de X correspondente ao segundo ponto indicado", V))
             return;
-        AxisX.RefAtOrigin = false;
-        AxisX.RefVal2 = V;
-        AxisX.RefPt2 = P;
-        DefState(ckcEscalaY);
-        SetPanelText(1, "Defina um ponto para ajuste de escala do eixo y");
-        if (mensagens)
-            dialogs_.Information(this, "Indique um ponto para ajuste da escala do eixo y");
+        takeSecondReference(AxisX);
+        askFirstYReference("Defina um ponto para ajuste de escala do eixo y");
         break;
 
     case ckcEscalaX22:
         if (!ReadRefValue("Digite o valor de X correspondente ao segundo ponto indicado", V))
             return;
-        AxisX.RefAtOrigin = false;
-        AxisX.RefVal2 = V;
-        AxisX.RefPt2 = P;
+        takeSecondReference(AxisX);
         fitAndPick();
         break;
 
@@ -209,10 +219,7 @@ void Tf_mirelda::CalibrationClick(TPoint P) {
         AxisY.RefPt1 = P;
         if (combobox_cx0->currentIndex() == kChoiceSim) {
             AxisY.RefAtOrigin = true;
-            if (secondXStillOwed())
-                DefState(ckcEscalaX22);
-            else
-                fitAndPick();
+            yReferencesDone();
         } else {
             AxisY.RefAtOrigin = false;
             DefState(ckcEscalaY2);
@@ -222,13 +229,8 @@ void Tf_mirelda::CalibrationClick(TPoint P) {
     case ckcEscalaY2:
         if (!ReadRefValue("Digite o valor de Y correspondente ao segundo ponto indicado", V))
             return;
-        AxisY.RefAtOrigin = false;
-        AxisY.RefVal2 = V;
-        AxisY.RefPt2 = P;
-        if (secondXStillOwed())
-            DefState(ckcEscalaX22);
-        else
-            fitAndPick();
+        takeSecondReference(AxisY);
+        yReferencesDone();
         break;
 
     case ckcNone:

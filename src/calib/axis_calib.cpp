@@ -69,7 +69,6 @@ std::int64_t RoundChecked(Real v) {
     return RoundToInt64(v);
 }
 
-// 10^n in extended precision, n >= 0; exact up to 10^27.
 // 10^n correctly rounded to extended precision. Repeated multiplication
 // would round at every step and drift from 10^30 on; the decimal reader
 // rounds once. ("1e<n>" holds no decimal separator, so no locale is involved.)
@@ -108,22 +107,22 @@ TFrame MakeFrame(const TCalibration& c) {
     return {ex, ey, static_cast<Real>(c.AxisX.Origin.X), static_cast<Real>(c.AxisX.Origin.Y)};
 }
 
-// Distance along the X axis, measured parallel to the Y axis.
-double AlongX(const TFrame& f, Real px, Real py) {
+// The coordinate of (px, py) along the axis `along`, measured parallel to
+// the axis `other`: with (ex, ey) it is t, with (ey, ex) it is s.
+double Along(const TFrame& f, const TUnitVector& along, const TUnitVector& other, Real px,
+             Real py) {
     const double qx = StoreDouble(px - f.ox);
     const double qy = StoreDouble(py - f.oy);
-    const Real num = Real{qx} * f.ey.y - Real{qy} * f.ey.x;
-    const Real den = Real{f.ex.x} * f.ey.y - Real{f.ex.y} * f.ey.x;
+    const Real num = Real{qx} * other.y - Real{qy} * other.x;
+    const Real den = Real{along.x} * other.y - Real{along.y} * other.x;
     return StoreDouble(Div(num, den));
 }
 
-// Distance along the Y axis, measured parallel to the X axis.
+double AlongX(const TFrame& f, Real px, Real py) {
+    return Along(f, f.ex, f.ey, px, py);
+}
 double AlongY(const TFrame& f, Real px, Real py) {
-    const double qx = StoreDouble(px - f.ox);
-    const double qy = StoreDouble(py - f.oy);
-    const Real num = Real{qx} * f.ex.y - Real{qy} * f.ex.x;
-    const Real den = Real{f.ey.x} * f.ex.y - Real{f.ey.y} * f.ex.x;
-    return StoreDouble(Div(num, den));
+    return Along(f, f.ey, f.ex, px, py);
 }
 
 double AxisValue(Real distance, const TAxisCalib& axis, TScaleKind kind) {
@@ -132,12 +131,14 @@ double AxisValue(Real distance, const TAxisCalib& axis, TScaleKind kind) {
     return StoreDouble(Exp((distance / 100) * axis.Slope + axis.Intercept));
 }
 
-double XAt(const TCalibration& c, Real px, Real py, const TCalibChoices& choices) {
-    return AxisValue(AlongX(MakeFrame(c), px, py), c.AxisX, choices.EscX);
+// The axis values of (px, py) in a frame made once for all the values a
+// routine needs (the frame costs two square roots and four divisions).
+double XAt(const TCalibration& c, const TFrame& f, Real px, Real py, const TCalibChoices& choices) {
+    return AxisValue(AlongX(f, px, py), c.AxisX, choices.EscX);
 }
 
-double YAt(const TCalibration& c, Real px, Real py, const TCalibChoices& choices) {
-    return AxisValue(AlongY(MakeFrame(c), px, py), c.AxisY, choices.EscY);
+double YAt(const TCalibration& c, const TFrame& f, Real px, Real py, const TCalibChoices& choices) {
+    return AxisValue(AlongY(f, px, py), c.AxisY, choices.EscY);
 }
 
 struct TFit {
@@ -178,6 +179,12 @@ template <class ValueAt> std::int32_t DecimalsAround(Real px, Real py, ValueAt v
     return static_cast<std::int32_t>(-RoundChecked(Ln(d) * 0.4343L));
 }
 
+// DecX and DecY at P, in the frame f.
+void DecimalsAt(TCalibration& c, const TFrame& f, TPoint P, const TCalibChoices& choices) {
+    c.DecX = DecimalsAround(P.X, P.Y, [&](Real px, Real py) { return XAt(c, f, px, py, choices); });
+    c.DecY = DecimalsAround(P.X, P.Y, [&](Real px, Real py) { return YAt(c, f, px, py, choices); });
+}
+
 } // namespace
 
 double Pow10(std::int32_t n) {
@@ -208,11 +215,11 @@ TDecomposition TCalibration::Decompose(TPoint P) const {
 }
 
 double TCalibration::PixelToX(TPoint P, const TCalibChoices& choices) const {
-    return XAt(*this, P.X, P.Y, choices);
+    return XAt(*this, MakeFrame(*this), P.X, P.Y, choices);
 }
 
 double TCalibration::PixelToY(TPoint P, const TCalibChoices& choices) const {
-    return YAt(*this, P.X, P.Y, choices);
+    return YAt(*this, MakeFrame(*this), P.X, P.Y, choices);
 }
 
 void TCalibration::CalcScales(const TCalibChoices& choices) {
@@ -240,8 +247,7 @@ void TCalibration::CalcScales(const TCalibChoices& choices) {
 }
 
 void TCalibration::CalcDecimals(TPoint P, const TCalibChoices& choices) {
-    DecX = DecimalsAround(P.X, P.Y, [&](Real px, Real py) { return XAt(*this, px, py, choices); });
-    DecY = DecimalsAround(P.X, P.Y, [&](Real px, Real py) { return YAt(*this, px, py, choices); });
+    DecimalsAt(*this, MakeFrame(*this), P, choices);
 }
 
 void TCalibration::ProposeAxisY(std::int32_t pictureWidth) {
@@ -285,11 +291,15 @@ void TCalibration::ConvertPoints(const TPointList& source, TPointList& destinati
         from = &aliasCopy;
     }
     destination.Clear();
+    if (from->Count() == 0)
+        return;
+    // The axes do not change while converting: one frame serves every point.
+    const TFrame f = MakeFrame(*this);
     for (const TPointClass& point : *from) {
         const TPoint P = point.TPoint();
-        CalcDecimals(P, choices);
-        const double x = RoundDec(DecX, PixelToX(P, choices));
-        const double y = RoundDec(DecY, PixelToY(P, choices));
+        DecimalsAt(*this, f, P, choices);
+        const double x = RoundDec(DecX, XAt(*this, f, P.X, P.Y, choices));
+        const double y = RoundDec(DecY, YAt(*this, f, P.X, P.Y, choices));
         destination.AddXY(x, y);
     }
 }

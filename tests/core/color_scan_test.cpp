@@ -195,13 +195,9 @@ TEST(ColorScan, MatchesLiteralScan) {
     // Preto catches the 0x00C0C0C0-masked noise about half the time per channel.
     for (int round = 0; round < 1500; ++round) {
         const TRandomCase c = RandomCase(rng);
-        TPointList fast;
-        fast.Copy(c.before);
-        TPointList slow;
-        slow.Copy(c.before);
-        kPreto.FindPtsByColor(c.picture.View(), c.limits, fast, c.dX, c.dY);
-        literal::FindPtsByColor(kPreto, c.picture.View(), c.limits, slow, c.dX, c.dY);
-        ASSERT_EQ(Points(fast), Points(slow))
+        const auto r =
+            literal::ScanBothWays(kPreto, c.picture.View(), c.limits, c.before, c.dX, c.dY);
+        ASSERT_EQ(Points(r.Fast), Points(r.Literal))
             << "round " << round << " dX " << c.dX << " dY " << c.dY << " limits " << c.limits.Left
             << "," << c.limits.Top << "," << c.limits.Right << "," << c.limits.Bottom;
     }
@@ -217,13 +213,9 @@ TEST(ColorScan, CrowdedListWithLargeSpacings) {
         std::uniform_int_distribution<std::int32_t> x(-100, 160), y(-100, 140);
         for (int i = 0; i < 300; ++i)
             before.AddXY(x(rng), y(rng));
-        TPointList fast;
-        fast.Copy(before);
-        TPointList slow;
-        slow.Copy(before);
-        kPreto.FindPtsByColor(pic.View(), {0, 0, 59, 39}, fast, spacing, spacing / 2);
-        literal::FindPtsByColor(kPreto, pic.View(), {0, 0, 59, 39}, slow, spacing, spacing / 2);
-        EXPECT_EQ(Points(fast), Points(slow)) << spacing;
+        const auto r =
+            literal::ScanBothWays(kPreto, pic.View(), {0, 0, 59, 39}, before, spacing, spacing / 2);
+        EXPECT_EQ(Points(r.Fast), Points(r.Literal)) << spacing;
     }
 }
 

@@ -78,4 +78,19 @@ inline bool SameLists(const TPointList& a, const TPointList& b) {
     return true;
 }
 
+// The shipped scan and the literal one, each from its own copy of before.
+struct TScanResults {
+    TPointList Fast;
+    TPointList Literal;
+};
+inline TScanResults ScanBothWays(const TColorRange& range, const TPixelView& picture, TRect limits,
+                                 const TPointList& before, std::int32_t dX, std::int32_t dY) {
+    TScanResults r;
+    r.Fast.Copy(before);
+    r.Literal.Copy(before);
+    range.FindPtsByColor(picture, limits, r.Fast, dX, dY);
+    FindPtsByColor(range, picture, limits, r.Literal, dX, dY);
+    return r;
+}
+
 } // namespace literal
