@@ -100,7 +100,7 @@ BENCHMARK(DecodeOnly)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void LoadAndStretch(benchmark::State& state) {
     for (auto _ : state) {
-        QImage image = LoadPictureStretched(PhotoPath(), kPictureArea);
+        QImage image = LoadPictureStretched(PhotoPath(), kPictureArea).Picture;
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -127,7 +127,7 @@ int PeakMemory(int argc, char** argv) {
         std::printf("20000 x 20000 header refused: %s\n", e.what());
     }
     const long afterHuge = PeakKilobytes();
-    QImage image = LoadPictureStretched(photo, kPictureArea);
+    QImage image = LoadPictureStretched(photo, kPictureArea).Picture;
     const long afterPhoto = PeakKilobytes();
     const double decodedMB = 6000.0 * 4000 * 4 / (1024 * 1024);
     std::printf("peak before: %.1f MB\n", before / 1024.0);

@@ -1,7 +1,8 @@
 // Opening a picture: mutated BMP, JPEG, PNG, GIF, TIFF and ICO files go
-// through the load-and-stretch path of "&Abrir Figura". Every input either
-// opens as a picture of exactly the picture area's size, or is refused with a
-// message; never a crash, a hang or unbounded memory.
+// through the load-and-stretch path of "&Abrir Figura", cut-off and lying
+// headers among the seeds. Every input either opens as a picture of exactly
+// the picture area's size (whole, or with what is damaged said), or is
+// refused with a message; never a crash, a hang or unbounded memory.
 #include "app/picture_loader.h"
 #include "fuzz_check.h"
 
@@ -45,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QSize area(97, 61);
     try {
-        const QImage picture = LoadPictureStretched(buffer, QStringLiteral("fuzz"), area);
-        FUZZ_CHECK(picture.size() == area);
-        FUZZ_CHECK(picture.format() == QImage::Format_RGB32);
+        const TLoadedPicture loaded = LoadPictureStretched(buffer, QStringLiteral("fuzz"), area);
+        FUZZ_CHECK(loaded.Picture.size() == area);
+        FUZZ_CHECK(loaded.Picture.format() == QImage::Format_RGB32);
     } catch (const std::runtime_error& e) {
         FUZZ_CHECK(e.what()[0] != '\0');
     }

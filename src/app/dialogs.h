@@ -33,5 +33,7 @@ public:
 
     // The save dialog for a text file (filter "Arquivo texto (*.txt)", suffix
     // txt appended to a bare name, overwrite confirmed); empty when cancelled.
+    // lastName is the name offered: a path opens its folder, a bare name (the
+    // pattern "*.txt" before the first save) is only put in the name box.
     virtual QString SaveTextFile(QWidget* parent, const QString& lastName) = 0;
 };

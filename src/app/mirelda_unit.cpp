@@ -6,6 +6,7 @@
 #include "app/icons.h"
 #include "app/layer.h"
 #include "app/overlay_drawing.h"
+#include "app/picture_file.h"
 #include "app/picture_loader.h"
 #include "app/user_locale.h"
 #include "calib/number_text.h"
@@ -470,10 +471,23 @@ void Tf_mirelda::b_abrirClick() {
     const QString path = dialogs_.OpenPictureFile(this);
     if (path.isEmpty())
         return;
+    TLoadedPicture loaded;
+    try {
+        loaded = LoadPictureStretched(path, i_grafico->Bitmap().size());
+    } catch (...) {
+        // A refused picture changes nothing of the work; the transient
+        // drawings go as at every opening.
+        ClearImage(*i_back, kEmptyColor);
+        throw;
+    }
+    // A picture the decoder could not read whole replaces the work only when
+    // the user says so.
+    if (!loaded.Damage.isEmpty() &&
+        !dialogs_.AskYesNo(this, DamagedPictureQuestion(path, loaded.Damage)))
+        return;
     ClearImage(*i_back, kEmptyColor);
 
-    QImage& picture = i_grafico->Bitmap();
-    picture = LoadPictureStretched(path, picture.size());
+    i_grafico->Bitmap() = std::move(loaded.Picture);
     i_grafico->Changed();
 
     SetPanelText(2, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
@@ -486,6 +500,16 @@ void Tf_mirelda::b_abrirClick() {
     ShowPage(0);
     DefState(ckcEixoX1);
     b_redefinir_eixos->setEnabled(true);
+}
+
+QString Tf_mirelda::DamagedPictureQuestion(const QString& path, const QString& damage) const {
+    QString question = QStringLiteral("A imagem \"%1\" está danificada ou incompleta: %2. "
+                                      "Abri-la assim mesmo?")
+                           .arg(ShownFileName(path), damage);
+    if (ClickCond != ckcNone)
+        question += QStringLiteral(" A definição dos eixos recomeça e os pontos marcados serão "
+                                   "descartados.");
+    return question;
 }
 
 void Tf_mirelda::colorbox_eixosChange() {

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -160,6 +161,11 @@ private:
     bool ReadRefValue(const QString& prompt, double& V);
     // The read-out of the axis values at P for status panel 0.
     QString ReadOut(TPoint P);
+    // Writes the read-out at P to status panel 0, or that it failed; a failure
+    // is reported once per calibration.
+    void ShowReadOut(TPoint P);
+    // The question asked before a damaged picture replaces the work.
+    QString DamagedPictureQuestion(const QString& path, const QString& damage) const;
     // Reads a spacing box of the colour scan as a 32-bit integer.
     std::int32_t SpacingOf(const QLineEdit* box) const;
 
@@ -169,4 +175,6 @@ private:
     TDialogs& dialogs_;
     std::string decimalSeparator_;
     bool shownOnce_ = false;
+    // The calibration whose failing read-out was last reported.
+    std::optional<TReadOutBasis> reportedReadOutFailure_;
 };

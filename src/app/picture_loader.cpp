@@ -1,10 +1,17 @@
+// Decoding and stretching a picture, with the checks that come before and
+// after the decoder.
 #include "app/picture_loader.h"
 
-#include <QFileInfo>
+#include "app/picture_file.h"
+#include "app/read_end_watch.h"
+
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -33,58 +40,108 @@ qint64 BytesPerPixel(QImage::Format format) {
     throw std::runtime_error(message.toStdString());
 }
 
-QString Megabytes(qint64 bytes) {
-    return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+QString FormatName(const QByteArray& format) {
+    return QString::fromLatin1(format).toUpper();
 }
 
-} // namespace
-
-QStringList SupportedPictureFormats() {
-    const QList<QByteArray> available = QImageReader::supportedImageFormats();
-    QStringList formats;
-    for (const char* format : kWantedFormats)
-        if (available.contains(QByteArray(format)))
-            formats << QString::fromLatin1(format);
-    return formats;
+// The pixel format the picture decodes to, where it may take more than 32
+// bits: only PNG and TIFF files hold 16-bit channels. Other decoders are not
+// asked: Qt 6.4's JPEG decoder answers with an unset value for some damaged
+// files.
+QImage::Format DecodedPixelFormat(QImageReader& reader, const QByteArray& format) {
+    if (format == "png" || format == "tiff" || format == "tif")
+        return reader.imageFormat();
+    return QImage::Format_Invalid; // counted as 32 bits
 }
 
-namespace {
+// The canvas a header promises where Qt's reader does not tell it: a GIF is
+// drawn on its "logical screen", which may be far bigger than its first
+// frame; a BMP too big for the reader reports no size at all.
+QSize CanvasFromHeader(QIODevice& device, const QByteArray& format) {
+    char head[26] = {};
+    const qint64 at = device.pos();
+    device.seek(0);
+    const qint64 got = device.read(head, sizeof head);
+    device.seek(at);
+    if (format == "gif" && got >= 10)
+        return QSize(qFromLittleEndian<quint16>(head + 6), qFromLittleEndian<quint16>(head + 8));
+    if (format == "bmp" && got >= 26 && head[0] == 'B' && head[1] == 'M' &&
+        qFromLittleEndian<quint32>(head + 14) >= 40) {
+        // Rows may be stored bottom-up (a positive height) or top-down.
+        const qint64 width = qFromLittleEndian<qint32>(head + 18);
+        const qint64 height = std::abs(qint64(qFromLittleEndian<qint32>(head + 22)));
+        if (width > 0 && height > 0 && height <= INT_MAX)
+            return QSize(int(width), int(height));
+    }
+    return QSize();
+}
 
-QImage LoadStretched(QImageReader& reader, const QString& path, QSize size) {
-    // What the file holds decides, not its name: a PNG saved as .bmp opens,
-    // and a file of another kind under a listed name is refused below.
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true); // EXIF orientation of photos
-    reader.setAllocationLimit(kReaderAllocationLimitMB);
+// Refuses a picture too big to decode from its header, before any memory is
+// taken for its pixels.
+void CheckDecodedSize(QSize declared, QImage::Format format, const QString& name) {
+    if (!declared.isValid())
+        return;
+    const qint64 bytes = qint64(declared.width()) * declared.height() * BytesPerPixel(format);
+    if (bytes > kMaxDecodedBytes)
+        Fail(QStringLiteral("A imagem \"%1\" tem %2 × %3 pixels e precisaria de %4 MB de "
+                            "memória para ser aberta; o limite é de %5 MB")
+                 .arg(name)
+                 .arg(declared.width())
+                 .arg(declared.height())
+                 .arg(Megabytes(bytes), Megabytes(kMaxDecodedBytes)));
+}
 
-    const QByteArray format = reader.format().toLower();
-    if (format.isEmpty())
-        Fail(reader.errorString());
-    if (!SupportedPictureFormats().contains(QString::fromLatin1(format)))
-        Fail(QStringLiteral("O arquivo \"%1\" contém uma imagem no formato %2, que o Mirelda não "
-                            "abre. Formatos aceitos: %3")
-                 .arg(QFileInfo(path).fileName(), QString::fromLatin1(format).toUpper(),
-                      SupportedPictureFormats().join(QStringLiteral(", "))));
+// Collects the warnings a decoder writes while it reads: the JPEG decoder
+// reports corrupt or missing data only this way and still gives a picture.
+class TDecoderWarnings {
+public:
+    TDecoderWarnings() {
+        current_ = this;
+        previous_ = qInstallMessageHandler(&TDecoderWarnings::Handle);
+    }
+    ~TDecoderWarnings() {
+        qInstallMessageHandler(previous_);
+        current_ = nullptr;
+    }
+    TDecoderWarnings(const TDecoderWarnings&) = delete;
+    TDecoderWarnings& operator=(const TDecoderWarnings&) = delete;
 
-    // Refuse a picture too big to decode from its header, before any memory
-    // is taken for its pixels.
-    const QSize declared = reader.size();
-    if (declared.isValid()) {
-        const qint64 bytes =
-            qint64(declared.width()) * declared.height() * BytesPerPixel(reader.imageFormat());
-        if (bytes > kMaxDecodedBytes)
-            Fail(QStringLiteral("A imagem \"%1\" tem %2 × %3 pixels e precisaria de %4 MB de "
-                                "memória para ser aberta; o limite é de %5 MB")
-                     .arg(QFileInfo(path).fileName())
-                     .arg(declared.width())
-                     .arg(declared.height())
-                     .arg(Megabytes(bytes), Megabytes(kMaxDecodedBytes)));
+    // Whether a warning said the data were corrupt or ended early.
+    bool SawCorruption() const { return sawCorruption_; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.contains(QLatin1String("Corrupt"), Qt::CaseInsensitive) ||
+            text.contains(QLatin1String("Premature end"), Qt::CaseInsensitive)) {
+            current_->sawCorruption_ = true;
+            return; // said to the user instead
+        }
+        if (current_->previous_)
+            current_->previous_(type, context, text);
     }
 
-    QImage decoded; // the first frame of an animation
-    if (!reader.read(&decoded))
-        Fail(reader.errorString());
+    static inline TDecoderWarnings* current_ = nullptr;
+    QtMessageHandler previous_ = nullptr;
+    bool sawCorruption_ = false;
+};
 
+// The GIF decoder asks for fixed chunks of the file and so reads across its
+// end on a whole file too; the other decoders ask for exactly the bytes they
+// expect to find.
+bool ReadsInChunks(const QByteArray& format) {
+    return format == "gif";
+}
+
+QString DamageOf(const TReadEndWatch& watch, const TDecoderWarnings& warnings,
+                 const QByteArray& format) {
+    if (watch.ReadsPastEnd() > 0 || (!ReadsInChunks(format) && watch.ReadsAcrossEnd() > 0))
+        return QStringLiteral("o arquivo termina antes do fim da imagem");
+    if (warnings.SawCorruption())
+        return QStringLiteral("o decodificador encontrou dados corrompidos");
+    return QString();
+}
+
+QImage StretchedOnWhite(QImage decoded, QSize size) {
     // Nearest pixel, never smooth scaling: blending neighbours would make
     // colours that the picture does not have, and change which pixels the
     // colour scan finds. Stretching before composing keeps the memory at one
@@ -108,12 +165,61 @@ QImage LoadStretched(QImageReader& reader, const QString& path, QSize size) {
 
 } // namespace
 
-QImage LoadPictureStretched(const QString& path, QSize size) {
-    QImageReader reader(path);
-    return LoadStretched(reader, path, size);
+QStringList SupportedPictureFormats() {
+    const QList<QByteArray> available = QImageReader::supportedImageFormats();
+    QStringList formats;
+    for (const char* format : kWantedFormats)
+        if (available.contains(QByteArray(format)))
+            formats << QString::fromLatin1(format);
+    return formats;
 }
 
-QImage LoadPictureStretched(QIODevice& device, const QString& name, QSize size) {
-    QImageReader reader(&device);
-    return LoadStretched(reader, name, size);
+TLoadedPicture LoadPictureStretched(const QString& path, QSize size) {
+    const std::unique_ptr<QFile> file = OpenPictureFileForReading(path);
+    return LoadPictureStretched(*file, ShownFileName(path), size);
+}
+
+TLoadedPicture LoadPictureStretched(QIODevice& device, const QString& name, QSize size) {
+    if (device.size() == 0)
+        Fail(QStringLiteral("O arquivo \"%1\" está vazio").arg(name));
+    TReadEndWatch watch(device);
+    QImageReader reader(&watch);
+    // What the file holds decides, not its name: a PNG saved as .bmp opens,
+    // and a file of another kind under a listed name is refused below.
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true); // EXIF orientation of photos
+    reader.setAllocationLimit(kReaderAllocationLimitMB);
+
+    const QByteArray format = reader.format().toLower();
+    const QString accepted = SupportedPictureFormats().join(QStringLiteral(", "));
+    if (format.isEmpty())
+        Fail(QStringLiteral("O arquivo \"%1\" não contém uma imagem que o Mirelda reconheça. "
+                            "Formatos aceitos: %2")
+                 .arg(name, accepted));
+    if (!SupportedPictureFormats().contains(QString::fromLatin1(format)))
+        Fail(QStringLiteral("O arquivo \"%1\" contém uma imagem no formato %2, que o Mirelda não "
+                            "abre. Formatos aceitos: %3")
+                 .arg(name, FormatName(format), accepted));
+
+    const QImage::Format pixelFormat = DecodedPixelFormat(reader, format);
+    CheckDecodedSize(reader.size(), pixelFormat, name);
+    CheckDecodedSize(CanvasFromHeader(watch, format), pixelFormat, name);
+
+    // Only what the decoder reads for the pixels counts; the size queries
+    // above may read the whole file.
+    watch.ResetCounts();
+    QImage decoded; // the first frame of an animation
+    QString damage;
+    {
+        TDecoderWarnings warnings;
+        const bool read = reader.read(&decoded);
+        damage = DamageOf(watch, warnings, format);
+        if (!read)
+            Fail(QStringLiteral("A imagem \"%1\" (%2) está danificada e não pôde ser lida")
+                     .arg(name, FormatName(format)));
+    }
+    if (decoded.isNull() || decoded.width() <= 0 || decoded.height() <= 0)
+        Fail(QStringLiteral("A imagem \"%1\" (%2) não tem nenhum pixel que possa ser mostrado")
+                 .arg(name, FormatName(format)));
+    return TLoadedPicture{StretchedOnWhite(std::move(decoded), size), damage};
 }

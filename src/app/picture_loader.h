@@ -1,3 +1,5 @@
+// Decoding a picture for the picture area: the accepted formats, the memory
+// limit, and telling a damaged picture from a whole one.
 #pragma once
 
 #include <QIODevice>
@@ -13,13 +15,23 @@ QStringList SupportedPictureFormats();
 // its header, before memory is taken for it.
 inline constexpr qint64 kMaxDecodedBytes = qint64(1) << 30;
 
+struct TLoadedPicture {
+    // Exactly the size asked for, Format_RGB32.
+    QImage Picture;
+    // Empty when the picture was read whole; otherwise what is wrong with it
+    // (the data end early, the decoder met corrupt data), for asking the user
+    // whether to open it anyway.
+    QString Damage;
+};
+
 // Decodes the file and stretches it to exactly size (Format_RGB32, nearest
 // pixel so that colours stay the picture's own; transparent parts over white;
 // the first frame of an animation; EXIF orientation applied). Throws
-// std::runtime_error with a message for the error box when it cannot: the
-// decoder's own message, or one naming the file and what is wrong with it (a
-// format not listed, a picture too big to decode).
-QImage LoadPictureStretched(const QString& path, QSize size);
+// std::runtime_error with a message for the error box, naming the file and
+// saying what is wrong, when it cannot: not a regular file, empty, not a
+// picture, a format not accepted, too big to decode, damaged beyond reading.
+TLoadedPicture LoadPictureStretched(const QString& path, QSize size);
 
-// The same for a picture held in a device (name is what messages call it).
-QImage LoadPictureStretched(QIODevice& device, const QString& name, QSize size);
+// The same for a picture held in a random-access device (name is what
+// messages call it).
+TLoadedPicture LoadPictureStretched(QIODevice& device, const QString& name, QSize size);

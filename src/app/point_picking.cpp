@@ -2,6 +2,7 @@
 // erase points or are scanned for colours, the coordinate read-out under the
 // pointer and the slow pointer given by SHIFT.
 
+#include "app/error_report.h"
 #include "app/layer.h"
 #include "app/mirelda_unit.h"
 #include "app/overlay_drawing.h"
@@ -15,6 +16,10 @@
 #include <QRadioButton>
 
 namespace {
+
+// Status panel 0 while the read-out cannot be computed; the error box has
+// already said why.
+const QString kReadOutFailedText = QStringLiteral(" Coordenadas: erro de cálculo");
 
 QPoint ToQPoint(TPoint p) {
     return QPoint(p.X, p.Y);
@@ -55,8 +60,12 @@ void Tf_mirelda::i_paintMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X,
         b_gerar_tabela->setEnabled(true);
         return;
     }
-    if (ClickCond != ckcNone)
+    if (ClickCond != ckcNone) {
+        // A calibration done again, even to the very same numbers, is a new
+        // one: the user expects to hear if its read-out fails too.
+        reportedReadOutFailure_.reset();
         CalibrationClick(TPoint{X, Y});
+    }
 }
 
 void Tf_mirelda::i_paintMouseMove(Qt::KeyboardModifiers shift, int X, int Y) {
@@ -83,7 +92,7 @@ void Tf_mirelda::i_paintMouseMove(Qt::KeyboardModifiers shift, int X, int Y) {
     }
 
     if (ClickCond == ckcPontos || ClickCond == ckcPtsClr)
-        SetPanelText(0, ReadOut(P));
+        ShowReadOut(P);
 
     if (ClickCond == ckcEixoY2 || ClickCond == ckcEixoX2) {
         const TPoint from = ClickCond == ckcEixoY2 ? Calib.AxisY.Origin : Calib.AxisX.Origin;
@@ -143,6 +152,26 @@ QString Tf_mirelda::ReadOut(TPoint P) {
     return QStringLiteral(" Coordenadas: X = ") +
            QString::fromStdString(FormatGeneral(x, DecimalSeparator())) +
            QStringLiteral(" ; Y = ") + QString::fromStdString(FormatGeneral(y, DecimalSeparator()));
+}
+
+void Tf_mirelda::ShowReadOut(TPoint P) {
+    try {
+        SetPanelText(0, ReadOut(P));
+    } catch (const std::exception& e) {
+        // Reference values that leave no change of value per pixel make every
+        // read-out fail. An error box at each move would come back before the
+        // user could click anything, so a calibration's failure is reported
+        // once and the panel says it from then on; the read-out is still tried
+        // at every move, as it may work elsewhere on the picture.
+        SetPanelText(0, kReadOutFailedText);
+        const TReadOutBasis basis = ReadOutBasisOf(Calib, Choices());
+        if (reportedReadOutFailure_ && SameBits(*reportedReadOutFailure_, basis))
+            return;
+        // Remembered before the box: moves that arrive while it is open are
+        // then quiet.
+        reportedReadOutFailure_ = basis;
+        ReportError(dialogs_, this, e);
+    }
 }
 
 std::int32_t Tf_mirelda::SpacingOf(const QLineEdit* box) const {

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 
 namespace {
@@ -14,6 +16,40 @@ const QString kTitle = QStringLiteral("Mirelda");
 
 QColor ToQColor(TColor c) {
     return QColor::fromRgb(TColorToRgb(c));
+}
+
+// The width at which Qt's message boxes start wrapping their text; the value
+// box keeps to it too.
+constexpr int kBoxWidth = 500;
+
+// The boxes wrap text only between words, and a message box stops growing at
+// 1000 pixels: a long typed number in a message ("'1234…' is not a valid
+// floating point value") would be cut off, and a long prompt would stretch
+// the value box across the screen. A zero-width space every so many
+// characters of an unbroken run lets such text wrap; ordinary words are left
+// alone.
+QString Wrappable(const QString& text) {
+    constexpr int kLongestRun = 20;
+    QString wrappable;
+    wrappable.reserve(text.size() + text.size() / kLongestRun);
+    int run = 0;
+    for (const QChar c : text) {
+        // Never between the halves of a surrogate pair or before a combining mark.
+        const bool joined = c.isLowSurrogate() || c.isMark();
+        if (run >= kLongestRun && !joined) {
+            wrappable += QChar(0x200B);
+            run = 0;
+        }
+        wrappable += c;
+        run = c.isSpace() ? 0 : run + 1;
+    }
+    return wrappable;
+}
+
+// A name with wildcards is a pattern of names, not a file: the save dialog
+// returns the offered "*.txt" as it stands when it is accepted unchanged.
+bool IsNamePattern(const QString& name) {
+    return name.contains(u'*') || name.contains(u'?');
 }
 
 } // namespace
@@ -36,23 +72,40 @@ QString TQtDialogs::OpenPictureFile(QWidget* parent) {
 }
 
 QString TQtDialogs::InputBox(QWidget* parent, const QString& title, const QString& prompt) {
-    bool accepted = false;
-    const QString text =
-        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), &accepted);
-    return accepted ? text : QString();
+    QInputDialog box(parent);
+    box.setWindowTitle(title);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextEchoMode(QLineEdit::Normal);
+    box.setLabelText(Wrappable(prompt));
+    // QInputDialog puts its prompt on one line however long it is. A prompt
+    // that fits stays so; a longer one wraps within the message boxes' width.
+    // A long typed value scrolls in its field and never widens the box. The
+    // box sizes itself from its layout (made by sizeHint()), so the width is
+    // set on the prompt.
+    const int oneLineWidth = box.sizeHint().width();
+    auto* label = box.findChild<QLabel*>();
+    if (oneLineWidth > kBoxWidth && label && box.layout()) {
+        const QMargins margins = box.layout()->contentsMargins();
+        label->setWordWrap(true);
+        label->setFixedWidth(kBoxWidth - margins.left() - margins.right());
+    }
+    if (box.exec() != QDialog::Accepted)
+        return QString();
+    return box.textValue();
 }
 
 bool TQtDialogs::AskYesNo(QWidget* parent, const QString& text) {
-    return QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(parent, kTitle, Wrappable(text),
+                                 QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void TQtDialogs::Information(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, kTitle, text);
+    QMessageBox::information(parent, kTitle, Wrappable(text));
 }
 
 void TQtDialogs::Error(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, kTitle, text);
+    QMessageBox::critical(parent, kTitle, Wrappable(text));
 }
 
 std::optional<TColor> TQtDialogs::ChooseColor(QWidget* parent, TColor initial) {
@@ -70,6 +123,8 @@ QString TQtDialogs::SaveTextFile(QWidget* parent, const QString& lastName) {
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     // The save dialog asks before replacing an existing file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    // A path opens its folder; a bare name (the pattern "*.txt" before the
+    // first save) names no folder and goes only into the name box.
     const QFileInfo last(lastName);
     if (!lastName.isEmpty() && last.isAbsolute())
         dialog.setDirectory(last.absolutePath());
@@ -77,9 +132,14 @@ QString TQtDialogs::SaveTextFile(QWidget* parent, const QString& lastName) {
         dialog.setDirectory(lastTextFolder_);
     if (!lastName.isEmpty())
         dialog.selectFile(last.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    const QString path = dialog.selectedFiles().constFirst();
+    // A pattern accepted as it stands is no name to save under: the dialog
+    // opens again as it was left, until a name is given or it is cancelled.
+    QString path;
+    do {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        path = dialog.selectedFiles().constFirst();
+    } while (IsNamePattern(QFileInfo(path).fileName()));
     lastTextFolder_ = QFileInfo(path).absolutePath();
     return path;
 }

@@ -3,6 +3,7 @@
 #include "calib/fp_errors.h"
 #include "calib/rounding.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -88,8 +89,12 @@ TUnitVector AxisDirection(const TAxisCalib& axis) {
     // 64-bit sums: pixel rows proposed off the picture must not wrap around.
     const std::int64_t dx = std::int64_t{axis.AxisPt.X} - axis.Origin.X;
     const std::int64_t dy = std::int64_t{axis.AxisPt.Y} - axis.Origin.Y;
-    const double length = StoreDouble(Sqrt(static_cast<Real>(dx * dx + dy * dy)));
-    return {StoreDouble(Div(dx, length)), StoreDouble(Div(dy, length))};
+    // The squares in extended precision: a difference reaches 2^32 - 1, whose
+    // square overflows a 64-bit integer but is exact in the 64-bit mantissa.
+    const Real rx = static_cast<Real>(dx);
+    const Real ry = static_cast<Real>(dy);
+    const double length = StoreDouble(Sqrt(rx * rx + ry * ry));
+    return {StoreDouble(Div(rx, length)), StoreDouble(Div(ry, length))};
 }
 
 // The frame of the oblique decomposition: both unit vectors and the origin
@@ -308,4 +313,31 @@ long double ReadOutValue(double v, std::int32_t dec) {
     const Real scale = Pow10(dec);
     const std::int64_t c = RoundChecked(v * scale);
     return Div(static_cast<Real>(c), scale);
+}
+
+namespace {
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Four points, two values, the flag in a word of its own, slope and intercept.
+static_assert(sizeof(TAxisCalib) == 4 * sizeof(TPoint) + 5 * sizeof(double),
+              "a field added to TAxisCalib must join the comparison below");
+
+bool SameBits(const TAxisCalib& a, const TAxisCalib& b) {
+    return a.Origin == b.Origin && a.AxisPt == b.AxisPt && a.RefPt1 == b.RefPt1 &&
+           a.RefPt2 == b.RefPt2 && SameBits(a.RefVal1, b.RefVal1) &&
+           SameBits(a.RefVal2, b.RefVal2) && a.RefAtOrigin == b.RefAtOrigin &&
+           SameBits(a.Slope, b.Slope) && SameBits(a.Intercept, b.Intercept);
+}
+
+} // namespace
+
+TReadOutBasis ReadOutBasisOf(const TCalibration& calib, const TCalibChoices& choices) {
+    return {calib.AxisX, calib.AxisY, choices};
+}
+
+bool SameBits(const TReadOutBasis& a, const TReadOutBasis& b) {
+    return SameBits(a.AxisX, b.AxisX) && SameBits(a.AxisY, b.AxisY) && a.Choices == b.Choices;
 }

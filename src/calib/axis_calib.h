@@ -27,6 +27,7 @@ struct TCalibChoices {
     bool Cy0Sim = true;                   // combobox_cy0: "Sim" = X is 0 at the origin
     TScaleKind EscY = TScaleKind::Linear; // combobox_esc_y
     bool Cx0Sim = true;                   // combobox_cx0: "Sim" = Y is 0 at the origin
+    friend bool operator==(const TCalibChoices&, const TCalibChoices&) = default;
 };
 
 // 10^n by repeated multiplication or division in double.
@@ -79,3 +80,20 @@ struct TCalibration {
 // The value the coordinate read-out shows for v at dec decimals:
 // round(v * Pow10(dec)) / Pow10(dec), kept in extended precision.
 long double ReadOutValue(double v, std::int32_t dec);
+
+// Everything the coordinate read-out depends on: both axes and the four
+// choices, but not the decimals, which the read-out itself writes. The window
+// keeps the basis of a failing read-out to tell whether a later failure comes
+// from the same calibration.
+struct TReadOutBasis {
+    TAxisCalib AxisX;
+    TAxisCalib AxisY;
+    TCalibChoices Choices;
+};
+
+TReadOutBasis ReadOutBasisOf(const TCalibration& calib, const TCalibChoices& choices);
+
+// Bit for bit the same. A NaN typed as a reference value must equal itself,
+// or the same failing calibration would look new at every comparison; 0 and
+// -0 differ, which at worst takes a calibration for a new one.
+bool SameBits(const TReadOutBasis& a, const TReadOutBasis& b);

@@ -188,7 +188,10 @@ void Tf_tabela::CopiaTransf() {
 }
 
 void Tf_tabela::SalvaTxt() {
-    QString path = dialogs_.SaveTextFile(this, lastFileName_);
+    // Before the first save the dialog offers the pattern of the files it
+    // lists, as a name to type over.
+    QString path = dialogs_.SaveTextFile(this, lastFileName_.isEmpty() ? QStringLiteral("*.txt")
+                                                                       : lastFileName_);
     if (path.isEmpty())
         return;
     // The save dialog adds the default extension to a bare typed name; a

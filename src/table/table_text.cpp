@@ -48,8 +48,9 @@ bool WriteAll(QFileDevice& file, const QByteArray& bytes) {
     return file.flush();
 }
 
-// A device (say /dev/null) or a pipe cannot be replaced by a new file: the
-// bytes go to it directly, and any failure is still reported.
+// A device (say /dev/null) or a pipe cannot be replaced by a new file, nor can
+// a file in a folder that takes no new file: the bytes go to it directly, and
+// any failure is still reported.
 void WriteInPlace(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -59,6 +60,19 @@ void WriteInPlace(const QString& path, const QByteArray& bytes) {
     file.close();
     if (file.error() != QFileDevice::NoError)
         ThrowWriteError(path, file.errorString());
+}
+
+// True when the temporary file could not be made because the folder takes no
+// new file (read-only for this user, or immutable, where even root gets
+// "Operation not permitted"), while the existing file itself may be written:
+// truncating and rewriting it is then the only way to save. Any other
+// failure (a full disk, say) is reported instead, since writing in place
+// would destroy the old file.
+bool CanOnlyWriteInPlace(const QFileInfo& target, const QSaveFile& failed) {
+    if (failed.error() != QFileDevice::OpenError || !target.isFile() || !target.isWritable())
+        return false;
+    const QFileInfo folder(QFileInfo(target.canonicalFilePath()).absolutePath());
+    return !folder.isWritable();
 }
 
 } // namespace
@@ -106,8 +120,13 @@ void WriteFileSafely(const QString& path, const QByteArray& bytes) {
     // Unbuffered, so that a failing write shows in write() itself and not
     // only in a flush inside commit(), which could still replace the old file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (CanOnlyWriteInPlace(target, file)) {
+            WriteInPlace(path, bytes);
+            return;
+        }
         ThrowWriteError(path, file.errorString());
+    }
     if (!WriteAll(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();

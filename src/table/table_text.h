@@ -19,5 +19,7 @@ QByteArray FileBytes(const QAbstractItemModel& table);
 // Writes bytes to path without ever leaving a damaged file: the old file stays
 // untouched unless every byte reached the disk. A path that names a device or
 // another non-regular file is written in place, since there is no file to
-// replace. Throws std::runtime_error with the system's message.
+// replace; so is an existing file whose folder takes no new file (read-only or
+// immutable), the only way it can be saved at all. Throws std::runtime_error
+// with the system's message.
 void WriteFileSafely(const QString& path, const QByteArray& bytes);

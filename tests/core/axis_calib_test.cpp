@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -239,6 +240,46 @@ TEST(AxisCalib, ObliqueDecompositionRebuildsThePixel) {
     c.AxisX.Slope = c.AxisY.Slope = 1;
     EXPECT_EQ(c.PixelToX({300, 200}, kLinearSim), d.t);
     EXPECT_EQ(c.PixelToY({300, 200}, kLinearSim), d.s);
+}
+
+// Axes spanning the whole pixel range: differences of 2^32 - 1, whose squares
+// do not fit a 64-bit integer, still give unit vectors and distances.
+TEST(AxisCalib, AxesAcrossTheWholePixelRange) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr double kSpan = 4294967295.0; // kMax - kMin
+    const double kHalf = std::sqrt(0.5);
+    struct Case {
+        const char* what;
+        TPoint axisPtX;
+        TPoint P;
+        TDecomposition expected;
+    };
+    // Origin at the lower-left corner, Y axis up to the top-left corner.
+    const Case cases[] = {
+        {"X axis along the bottom",
+         {kMax, kMax},
+         {0, 0},
+         {2147483648.0, 2147483647.0, 1, 0, 0, -1}},
+        {"X axis along the diagonal",
+         {kMax, kMin},
+         {kMax, kMin},
+         {kSpan * std::sqrt(2.0), 0, kHalf, -kHalf, 0, -1}},
+    };
+    for (const Case& k : cases) {
+        TCalibration c;
+        c.AxisX.Origin = c.AxisY.Origin = {kMin, kMax};
+        c.AxisX.AxisPt = k.axisPtX;
+        c.AxisY.AxisPt = {kMin, kMin};
+        const TDecomposition d = c.Decompose(k.P);
+        const TDecomposition& e = k.expected;
+        EXPECT_NEAR(d.t, e.t, 1e-12 * kSpan) << k.what;
+        EXPECT_NEAR(d.s, e.s, 1e-12 * kSpan) << k.what;
+        EXPECT_DOUBLE_EQ(d.exX, e.exX) << k.what;
+        EXPECT_DOUBLE_EQ(d.exY, e.exY) << k.what;
+        EXPECT_EQ(d.eyX, e.eyX) << k.what;
+        EXPECT_EQ(d.eyY, e.eyY) << k.what;
+    }
 }
 
 // "Sim" puts the origin with value 0 in place of a clicked second reference.

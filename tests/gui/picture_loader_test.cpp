@@ -127,6 +127,15 @@ QByteArray GifFile(const QList<QImage>& frames, const std::array<QRgb, 4>& palet
     return gif;
 }
 
+// Loads a picture that must open whole: a damage report on a whole file would
+// be a false alarm that asks every user a needless question.
+QImage WholePicture(const QString& path, QSize size) {
+    TLoadedPicture loaded = LoadPictureStretched(path, size);
+    if (!loaded.Damage.isEmpty())
+        throw std::runtime_error("reported as damaged: " + loaded.Damage.toStdString());
+    return loaded.Picture;
+}
+
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -193,7 +202,7 @@ void TPictureLoaderTest::formatsRoundTripAndFillTheTarget() {
     }
 
     const QSize target(300, 200);
-    const QImage loaded = LoadPictureStretched(path, target);
+    const QImage loaded = WholePicture(path, target);
     QCOMPARE(loaded.size(), target);
     QCOMPARE(loaded.format(), QImage::Format_RGB32);
     const struct {
@@ -218,7 +227,7 @@ void TPictureLoaderTest::stretchTakesNearestPixel() {
         for (int y = 0; y < 3; ++y)
             stripes.setPixel(x, y, (x + y) % 2 ? 0xFF0000FF : 0xFFFFFF00);
     const QString path = SaveFixture(stripes, "stripes.png");
-    const QImage loaded = LoadPictureStretched(path, QSize(21, 9));
+    const QImage loaded = WholePicture(path, QSize(21, 9));
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 21; ++x)
             QCOMPARE(loaded.pixel(x, y), stripes.pixel(x / 3, y / 3));
@@ -231,7 +240,7 @@ void TPictureLoaderTest::transparentPartsOverWhite() {
     picture.fill(Qt::transparent);
     QPainter(&picture).fillRect(0, 0, 10, 10, Qt::black);
     const QString path = SaveFixture(picture, "transparent.png");
-    const QImage loaded = LoadPictureStretched(path, QSize(20, 10));
+    const QImage loaded = WholePicture(path, QSize(20, 10));
     QCOMPARE(loaded.format(), QImage::Format_RGB32);
     QCOMPARE(loaded.pixel(2, 2), QRgb(0xFF000000));
     QCOMPARE(loaded.pixel(15, 5), QRgb(0xFFFFFFFF));
@@ -241,7 +250,7 @@ void TPictureLoaderTest::transparentPartsOverWhite() {
 void TPictureLoaderTest::contentDecidesNotTheName() {
     const QString path = folder_.filePath("really_a_png.bmp");
     QVERIFY(Quadrants(10, 10).save(path, "PNG"));
-    const QImage loaded = LoadPictureStretched(path, QSize(10, 10));
+    const QImage loaded = WholePicture(path, QSize(10, 10));
     QCOMPARE(loaded.pixel(0, 0), Quadrants(10, 10).pixel(0, 0));
     QCOMPARE(loaded.pixel(9, 9), QRgb(0xFF000000));
 }
@@ -268,8 +277,8 @@ void TPictureLoaderTest::unlistedFormatRefused() {
     QVERIFY2(message.contains("formato"), qPrintable(message));
 }
 
-// A file that claims to be a listed format but does not decode gives the
-// decoder's own message.
+// A file that claims to be a listed format but does not decode is refused
+// as damaged, with its name and format.
 void TPictureLoaderTest::corruptFileGivesDecoderMessage() {
     QByteArray png;
     {
@@ -284,11 +293,8 @@ void TPictureLoaderTest::corruptFileGivesDecoderMessage() {
     file.write(QByteArray(200, '\x5a'));
     file.close();
 
-    QImageReader reader(path);
-    QImage ignored;
-    QVERIFY(!reader.read(&ignored));
-    QCOMPARE(LoadError(path), reader.errorString());
-    QVERIFY(!LoadError(path).isEmpty());
+    QCOMPARE(LoadError(path),
+             QString("A imagem \"broken.png\" (PNG) está danificada e não pôde ser lida"));
 }
 
 // A PNG whose header promises more than the memory limit (20000 x 20000 RGB
@@ -339,7 +345,7 @@ void TPictureLoaderTest::bigPhotoAboveQtDefaultLimitOpens() {
     const QString path = folder_.filePath("big.png");
     QVERIFY(big.save(path, "PNG", 0));
     big = QImage();
-    const QImage loaded = LoadPictureStretched(path, QSize(60, 60));
+    const QImage loaded = WholePicture(path, QSize(60, 60));
     QCOMPARE(loaded.pixel(0, 0), qRgb(10, 20, 200));
     QCOMPARE(loaded.pixel(59, 59), QRgb(0xFF000000));
 }
@@ -354,7 +360,7 @@ void TPictureLoaderTest::exifOrientationApplied() {
         QSKIP("the JPEG writer here cannot tag the orientation");
     QVERIFY(writer.write(Quadrants(100, 50)));
     // Turned a quarter clockwise, the red top-left quadrant ends up top right.
-    const QImage loaded = LoadPictureStretched(path, QSize(50, 100));
+    const QImage loaded = WholePicture(path, QSize(50, 100));
     QVERIFY(Near(loaded.pixel(45, 5), qRgb(220, 30, 30), 24));
     QVERIFY(Near(loaded.pixel(5, 5), qRgb(30, 200, 30), 24));
 }
@@ -367,7 +373,7 @@ void TPictureLoaderTest::animationGivesFirstFrame() {
     const QString path = folder_.filePath("animation.gif");
     QVERIFY(WriteFile(path, GifFile({first, second}, kQuadrantColours)));
     QCOMPARE(QImageReader(path).imageCount(), 2);
-    const QImage loaded = LoadPictureStretched(path, QSize(12, 8));
+    const QImage loaded = WholePicture(path, QSize(12, 8));
     QCOMPARE(loaded.pixel(0, 0), kQuadrantColours[0]);
     QCOMPARE(loaded.pixel(11, 7), kQuadrantColours[0]);
 }

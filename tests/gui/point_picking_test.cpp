@@ -1,11 +1,12 @@
 // Point picking on the picture: inserting by clicks, erasing by dragged
-// rectangles, the coordinate read-out, the slow pointer, the radio buttons
-// and the colour scan's release when its spacings cannot be read.
+// rectangles, the coordinate read-out and its failure, the slow pointer, the
+// radio buttons and the colour scan's release when its spacings cannot be read.
 #include "calibrated_chart.h"
 #include "gui_test_support.h"
 
 #include "app/layer.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QLabel>
@@ -56,6 +57,37 @@ public:
 private:
     QLocale saved_;
 };
+
+// Chooses an item as the user does, with the arrow keys on the focused box.
+bool ChooseWithKeys(QComboBox* box, int index) {
+    box->setFocus();
+    for (int guard = 0; guard < 8 && box->currentIndex() != index; ++guard)
+        QTest::keyClick(box, box->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    return box->currentIndex() == index;
+}
+
+// The calibration clicks of CalibrateChart, from ckcEixoX1 on. A second X
+// reference, when given, is typed for (400, 400) under the X crossing choice
+// "Não"; without one the choice is "Sim".
+void CalibrationClicks(TWindowUnderTest& t, const QString& xRef, const QString& yRef,
+                       const QString& xRef2 = {}) {
+    QVERIFY(ChooseWithKeys(t.w().combobox_cy0, xRef2.isEmpty() ? 0 : 1));
+    t.dialogs.YesNoAnswers.push_back(true);
+    t.dialogs.InputAnswers.push_back(xRef);
+    t.Click({100, 400});
+    t.Click({500, 400});
+    t.Click({300, 400});
+    if (!xRef2.isEmpty()) {
+        t.dialogs.InputAnswers.push_back(xRef2);
+        t.Click({400, 400});
+    }
+    t.dialogs.InputAnswers.push_back(yRef);
+    t.Click({100, 200});
+    QCOMPARE(t.w().ClickCond, ckcPontos);
+}
+
+const QString kReadOutFailed = QStringLiteral(" Coordenadas: erro de cálculo");
+const QString kZeroDivide = QStringLiteral("Floating point division by zero.");
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QLocale kBrazil(QLocale::Portuguese, QLocale::Brazil);
@@ -278,6 +310,86 @@ private slots:
         QVERIFY(t.w().Dragging);
         QCOMPARE(t.w().PanelText(0), QString(" Coordenadas: X = 10 ; Y = 0"));
         QTest::mouseRelease(t.w().i_paint, Qt::LeftButton, Qt::NoModifier, {300, 400});
+    }
+
+    // References that give no change of value per pixel make every read-out
+    // fail: the first move reports it in one box, later moves only say it in
+    // panel 0, clicks still pick. Calibrating again, even to the same numbers,
+    // reports a failure once more; a working calibration shows values again.
+    void failingReadOut_data() {
+        QTest::addColumn<QString>("xRef");
+        QTest::addColumn<QString>("yRef");
+        QTest::addColumn<QString>("xRef2");
+        QTest::newRow("X reference -0 with \"Sim\"") << "-0"
+                                                     << "50"
+                                                     << "";
+        QTest::newRow("Y reference 0 with \"Sim\"") << "10"
+                                                    << "0"
+                                                    << "";
+        QTest::newRow("two equal X references") << "10"
+                                                << "50"
+                                                << "10";
+    }
+    void failingReadOut() {
+        QFETCH(QString, xRef);
+        QFETCH(QString, yRef);
+        QFETCH(QString, xRef2);
+        TWindowUnderTest t;
+        t.w().checkbox_mensagens->setChecked(false);
+        t.OpenPicture(SaveFixture(ChartOfAreaSize(t), "failing_read_out.png"));
+        CalibrationClicks(t, xRef, yRef, xRef2);
+        QVERIFY(t.dialogs.Errors().isEmpty());
+
+        t.Move({260, 310});
+        QCOMPARE(t.dialogs.Errors(), QStringList{kZeroDivide});
+        QCOMPARE(t.w().PanelText(0), kReadOutFailed);
+        const QLabel* panel = t.w().StatusPanel[0];
+        QVERIFY(panel->fontMetrics().horizontalAdvance(kReadOutFailed) <=
+                panel->contentsRect().width());
+        for (const QPoint p : {QPoint(261, 310), QPoint(10, 10), QPoint(400, 100)})
+            t.Move(p);
+        QCOMPARE(t.dialogs.Errors().size(), 1);
+        QCOMPARE(t.w().PanelText(0), kReadOutFailed);
+
+        t.Click({150, 160});
+        t.Move({150, 161});
+        QCOMPARE(PointsOf(t.w().PtsPixel), (QList<QPoint>{{150, 160}}));
+        QCOMPARE(t.dialogs.Errors().size(), 1);
+        // The table cannot be made either, and says so itself.
+        QTest::mouseClick(t.w().b_gerar_tabela, Qt::LeftButton);
+        QCOMPARE(t.dialogs.Errors(), (QStringList{kZeroDivide, kZeroDivide}));
+
+        QTest::mouseClick(t.w().b_redefinir_eixos, Qt::LeftButton);
+        CalibrationClicks(t, xRef, yRef, xRef2);
+        t.Move({260, 310});
+        t.Move({300, 300});
+        QCOMPARE(t.dialogs.Errors().size(), 3);
+        QCOMPARE(t.w().PanelText(0), kReadOutFailed);
+
+        QTest::mouseClick(t.w().b_redefinir_eixos, Qt::LeftButton);
+        CalibrationClicks(t, "10", "50");
+        t.Move({260, 310});
+        QCOMPARE(t.w().PanelText(0), QString(" Coordenadas: X = 8 ; Y = 22.5"));
+        QCOMPARE(t.dialogs.Errors().size(), 3);
+    }
+
+    // A scale choice that refits the calibration makes a new one: its failing
+    // read-out is reported once more, at the next move only.
+    void failingReadOutAfterARefit() {
+        TWindowUnderTest t;
+        t.w().checkbox_mensagens->setChecked(false);
+        t.OpenPicture(SaveFixture(ChartOfAreaSize(t), "failing_refit.png"));
+        CalibrationClicks(t, "10", "50", "10");
+        int reported = 0;
+        for (const int scale : {0, 1, 0}) { // linear as calibrated, logarithmic, linear
+            QVERIFY(ChooseWithKeys(t.w().combobox_esc_x, scale));
+            QCOMPARE(t.w().ClickCond, ckcPontos);
+            QCOMPARE(t.dialogs.Errors().size(), reported);
+            t.Move({260, 310});
+            t.Move({300, 300});
+            QCOMPARE(t.dialogs.Errors().size(), ++reported);
+            QCOMPARE(t.w().PanelText(0), kReadOutFailed);
+        }
     }
 
     // A pointer move while picking redraws no overlay: a pixel put on i_paint

@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -134,6 +137,101 @@ private:
 
 const std::vector<TXY> kPicked = {{5, 1}, {2, 9}, {5, 0}, {-1, 4}};
 
+const QByteArray kOldContents("old contents\r\n");
+
+// A folder under /tmp that other users can reach, holding old.txt with the old
+// contents and the given permissions, and with the folder's own permissions;
+// made writable again on the way out so that it can be removed.
+class TSharedFolder {
+public:
+    TSharedFolder(QFile::Permissions filePermissions, QFile::Permissions folderPermissions)
+        : dir_(QStringLiteral("/tmp/mirelda-save-XXXXXX")) {
+        QFile file(File());
+        ok_ = dir_.isValid() && file.open(QIODevice::WriteOnly) &&
+              file.write(kOldContents) == kOldContents.size();
+        file.close();
+        ok_ = ok_ && file.setPermissions(filePermissions) &&
+              QFile::setPermissions(dir_.path(), folderPermissions);
+    }
+    ~TSharedFolder() {
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool Ok() const { return ok_; }
+    QString Path() const { return dir_.path(); }
+    QString File() const { return dir_.filePath(QStringLiteral("old.txt")); }
+
+private:
+    QTemporaryDir dir_;
+    bool ok_ = false;
+};
+
+constexpr QFile::Permissions kEveryoneReads =
+    QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+constexpr QFile::Permissions kEveryoneWrites =
+    QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+constexpr QFile::Permissions kEveryoneEnters = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+
+// Runs a program and gives its exit code, or -1 when it did not run; its
+// output goes to *output.
+int Run(const QString& program, const QStringList& arguments, QString* output = nullptr,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(120000);
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAll());
+    if (!finished || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+// Sets the immutable flag on paths, where not even root makes or removes a
+// file, and clears it on the way out, whatever the test did.
+class TImmutable {
+public:
+    explicit TImmutable(const QStringList& paths) : paths_(paths) {
+        ok_ =
+            Run(QStringLiteral("chattr"), QStringList{QStringLiteral("+i")} + paths_, &error_) == 0;
+    }
+    ~TImmutable() { Run(QStringLiteral("chattr"), QStringList{QStringLiteral("-i")} + paths_); }
+    bool Ok() const { return ok_; }
+    QString Error() const { return error_.trimmed(); }
+
+private:
+    QStringList paths_;
+    QString error_;
+    bool ok_ = false;
+};
+
+// Saves one row over path with the save button. Written: the file holds the
+// new bytes. Refused: the error box names the file and the reason, and the
+// old file is as it was. Either way nothing else appears in its folder.
+void SaveOver(const QString& path, bool written) {
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QStringList entriesBefore = folder.entryList(QDir::AllEntries | QDir::Hidden);
+    TTableUnderTest t({{3, 4}});
+    t.Show();
+    t.dialogs.SaveAnswers.push_back(path);
+    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    const QStringList errors = t.dialogs.Errors();
+    if (written) {
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        QCOMPARE(ReadAll(path), QByteArray("X\tY\r\n------------\r\n3\t4\r\n"));
+    } else {
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains(QDir::toNativeSeparators(path)), qPrintable(errors[0]));
+        QVERIFY2(!errors[0].contains(QStringLiteral("Unknown error")), qPrintable(errors[0]));
+        QCOMPARE(ReadAll(path), kOldContents);
+    }
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
+}
+
+// What readOnlyFolderWorker is to save over and the outcome it must find.
+const char* const kWorkerPath = "MIRELDA_TEST_SAVE_PATH";
+const char* const kWorkerOutcome = "MIRELDA_TEST_SAVE_OUTCOME";
+
 } // namespace
 
 class TabelaTest : public QObject {
@@ -155,6 +253,11 @@ private slots:
     void cancelledSaveWritesNothing();
     void failingSave_data();
     void failingSave();
+    void saveIntoImmutableFolder_data();
+    void saveIntoImmutableFolder();
+    void saveIntoReadOnlyFolder_data();
+    void saveIntoReadOnlyFolder();
+    void readOnlyFolderWorker();
 };
 
 void TabelaTest::initTestCase() {
@@ -392,8 +495,9 @@ void TabelaTest::positionAndOrderKept() {
     QCOMPARE(secondY, (QStringList{"-3", "0", "1", "4", "9"}));
 }
 
-// A name typed without an extension is saved with ".txt", and the dialog
-// offers it next time; an existing file picked as it is keeps its name.
+// The dialog first offers the pattern "*.txt"; a name typed without an
+// extension is saved with ".txt", and the dialog offers it next time; an
+// existing file picked as it is keeps its name.
 void TabelaTest::bareNameGetsTxt() {
     QTemporaryDir dir;
     TTableUnderTest t({{3, 4}});
@@ -408,7 +512,7 @@ void TabelaTest::bareNameGetsTxt() {
     t.dialogs.SaveAnswers.push_back(QString());
     QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
     const QStringList offered = t.dialogs.Texts(Kind::Save);
-    QCOMPARE(offered, (QStringList{QString(), bare + QStringLiteral(".txt")}));
+    QCOMPARE(offered, (QStringList{QStringLiteral("*.txt"), bare + QStringLiteral(".txt")}));
 
     const QString existing = dir.filePath(QStringLiteral("LEIAME"));
     QFile old(existing);
@@ -439,7 +543,6 @@ void TabelaTest::failingSave_data() {
     QTest::addColumn<QString>("where");
     QTest::newRow("full device") << "/dev/full";
     QTest::newRow("disk full while writing") << "limit";
-    QTest::newRow("read-only folder") << "readonly";
     QTest::newRow("folder that does not exist") << "missing";
     QTest::newRow("name of a folder") << "folder";
 }
@@ -447,7 +550,6 @@ void TabelaTest::failingSave_data() {
 void TabelaTest::failingSave() {
     QFETCH(QString, where);
     QTemporaryDir dir;
-    const QByteArray oldContents("old contents\r\n");
     QString path = dir.filePath(QStringLiteral("old.txt"));
     if (where == u"/dev/full") {
         path = QStringLiteral("/dev/full");
@@ -459,17 +561,7 @@ void TabelaTest::failingSave() {
     } else {
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(oldContents);
-    }
-    if (where == u"readonly") {
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-        QFile probe(dir.filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(dir.path(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("this user writes into read-only folders (root)");
-        }
+        old.write(kOldContents);
     }
     const QStringList entriesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
 
@@ -489,8 +581,6 @@ void TabelaTest::failingSave() {
             limit = std::make_unique<TFileSizeLimit>(4096);
         QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
     }
-    if (where == u"readonly")
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     const QStringList errors = t.dialogs.Errors();
     QCOMPARE(errors.size(), 1);
@@ -507,9 +597,97 @@ void TabelaTest::failingSave() {
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".txt")));
     } else {
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
-        if (where == u"limit" || where == u"readonly")
-            QCOMPARE(ReadAll(path), oldContents);
+        if (where == u"limit")
+            QCOMPARE(ReadAll(path), kOldContents);
     }
+}
+
+// A folder where no new file can be made, not even by root (immutable): the
+// temporary file of a safe save cannot exist there, so an existing writable
+// file is rewritten in place; an immutable file stays refused and untouched.
+void TabelaTest::saveIntoImmutableFolder_data() {
+    QTest::addColumn<bool>("fileImmutable");
+    QTest::newRow("writable file: written in place") << false;
+    QTest::newRow("immutable file: refused") << true;
+}
+
+void TabelaTest::saveIntoImmutableFolder() {
+    QFETCH(bool, fileImmutable);
+    if (geteuid() != 0)
+        QSKIP("only root sets the immutable flag");
+    if (QStandardPaths::findExecutable(QStringLiteral("chattr")).isEmpty())
+        QSKIP("chattr is not installed");
+    TSharedFolder folder(kEveryoneReads | QFile::WriteOwner,
+                         kEveryoneReads | QFile::WriteOwner | kEveryoneEnters);
+    QVERIFY(folder.Ok());
+    QStringList flagged{folder.Path()};
+    if (fileImmutable)
+        flagged << folder.File();
+    const TImmutable immutable(flagged);
+    if (!immutable.Ok())
+        QSKIP(qPrintable(
+            QStringLiteral("no immutable flag here (chattr: %1)").arg(immutable.Error())));
+    SaveOver(folder.File(), !fileImmutable);
+}
+
+// A read-only folder: only someone other than root is refused a new file
+// there. A writable file is then rewritten in place; a read-only one stays
+// refused and untouched. Root runs the save as nobody, in a child process of
+// this program (readOnlyFolderWorker).
+void TabelaTest::saveIntoReadOnlyFolder_data() {
+    QTest::addColumn<bool>("fileWritable");
+    QTest::newRow("writable file: written in place") << true;
+    QTest::newRow("read-only file: refused") << false;
+}
+
+void TabelaTest::saveIntoReadOnlyFolder() {
+    QFETCH(bool, fileWritable);
+    TSharedFolder folder(fileWritable ? kEveryoneReads | kEveryoneWrites : kEveryoneReads,
+                         kEveryoneReads | kEveryoneEnters);
+    QVERIFY(folder.Ok());
+    if (geteuid() != 0) {
+        QFile probe(folder.Path() + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this user makes files in read-only folders");
+        }
+        SaveOver(folder.File(), fileWritable);
+        return;
+    }
+
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        QSKIP("setpriv is not installed: cannot run the save as another user");
+    const QStringList asNobody{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                               QStringLiteral("--clear-groups"), QStringLiteral("--")};
+    const QString program = QCoreApplication::applicationFilePath();
+    if (Run(setpriv,
+            asNobody + QStringList{QStringLiteral("test"), QStringLiteral("-x"), program}) != 0)
+        QSKIP(qPrintable(QStringLiteral("nobody cannot run %1 (a folder on its path is closed to "
+                                        "other users)")
+                             .arg(program)));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kWorkerPath), folder.File());
+    environment.insert(QString::fromLatin1(kWorkerOutcome),
+                       fileWritable ? QStringLiteral("written") : QStringLiteral("refused"));
+    QString output;
+    const int exitCode =
+        Run(setpriv, asNobody + QStringList{program, QStringLiteral("readOnlyFolderWorker")},
+            &output, environment);
+    QVERIFY2(exitCode == 0, qPrintable(output));
+    // Run, not skipped.
+    QVERIFY2(output.contains(QStringLiteral("PASS   : TabelaTest::readOnlyFolderWorker()")),
+             qPrintable(output));
+}
+
+// The save of saveIntoReadOnlyFolder, when it runs as another user.
+void TabelaTest::readOnlyFolderWorker() {
+    const QString path = qEnvironmentVariable(kWorkerPath);
+    if (path.isEmpty())
+        QSKIP("started by saveIntoReadOnlyFolder only");
+    QVERIFY(geteuid() != 0);
+    SaveOver(path, qEnvironmentVariable(kWorkerOutcome) == u"written");
 }
 
 MIRELDA_GUI_TEST_MAIN(TabelaTest)

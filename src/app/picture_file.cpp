@@ -1,0 +1,110 @@
+// Checks and opens a picture file: regular files of a bounded size only.
+#include "app/picture_file.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void Fail(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
+
+// What a path that is not a regular file is, in words; empty for a regular file.
+QString KindOtherThanFile(mode_t mode) {
+    if (S_ISREG(mode))
+        return QString();
+    if (S_ISDIR(mode))
+        return QStringLiteral("uma pasta");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("um pipe nomeado");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("um socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("um dispositivo");
+    return QStringLiteral("um arquivo especial");
+}
+
+[[noreturn]] void FailOnSystemError(const QString& path, int error) {
+    const QString name = ShownFileName(path);
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        Fail(QStringLiteral("O arquivo \"%1\" não existe").arg(name));
+    case EACCES:
+    case EPERM:
+        Fail(QStringLiteral("Sem permissão para ler o arquivo \"%1\"").arg(name));
+    case ENXIO:
+        // Opening a socket gives this.
+        Fail(QStringLiteral("\"%1\" não é um arquivo de imagem, e sim um socket ou dispositivo")
+                 .arg(name));
+    default:
+        Fail(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
+                 .arg(name, QString::fromLocal8Bit(std::strerror(error))));
+    }
+}
+
+void CheckIsPictureSizedFile(const QString& path, const struct stat& status) {
+    const QString kind = KindOtherThanFile(status.st_mode);
+    if (!kind.isEmpty())
+        Fail(QStringLiteral("\"%1\" não é um arquivo de imagem, e sim %2")
+                 .arg(ShownFileName(path), kind));
+    if (status.st_size == 0)
+        Fail(QStringLiteral("O arquivo \"%1\" está vazio").arg(ShownFileName(path)));
+    if (status.st_size > kMaxPictureFileBytes)
+        Fail(QStringLiteral("O arquivo \"%1\" tem %2 MB; o Mirelda abre arquivos de imagem de "
+                            "até %3 MB")
+                 .arg(ShownFileName(path), Megabytes(status.st_size),
+                      Megabytes(kMaxPictureFileBytes)));
+}
+
+} // namespace
+
+QString ShownFileName(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+QString Megabytes(qint64 bytes) {
+    return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
+std::unique_ptr<QFile> OpenPictureFileForReading(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    // Looked at before opening, so that a pipe is refused without waiting
+    // for a writer; looked at again on the open file, which is what is read.
+    struct stat status {};
+    if (::stat(native.constData(), &status) != 0)
+        FailOnSystemError(path, errno);
+    CheckIsPictureSizedFile(path, status);
+
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        FailOnSystemError(path, errno);
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        FailOnSystemError(path, error);
+    }
+    try {
+        CheckIsPictureSizedFile(path, status);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                    QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        Fail(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
+                 .arg(ShownFileName(path), file->errorString()));
+    }
+    return file;
+}
