@@ -4,7 +4,7 @@
 //   picture_load_bench                 the timings
 //   picture_load_bench --peak-memory   peak memory of one load of the photo, and
 //                                      of a refused 20000 x 20000 PNG header
-#include "app/picture_loader.h"
+#include "picture/picture_loader.h"
 
 #include <QFile>
 #include <QGuiApplication>

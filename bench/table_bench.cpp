@@ -3,7 +3,7 @@
 // clipboard text and the file bytes for 100,000 rows. The table must open at
 // once whatever the count: the cost should grow no faster than n log n.
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "calib/axis_calib.h"
 #include "calib/point_list.h"
 #include "table/tabela.h"
@@ -78,7 +78,7 @@ void BM_OpenTable(benchmark::State& state) {
     TPointList values;
     TNoDialogs dialogs;
     QWidget main;
-    Tf_tabela table(dialogs, &main);
+    Tf_tabela table(dialogs, ".", &main);
     table.show(); // the grid gets its real size and visible rows
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -104,7 +104,7 @@ void BM_RefillTable(benchmark::State& state) {
     LinearChart().ConvertPoints(PickedPixels(count), values, TCalibChoices{});
     TNoDialogs dialogs;
     QWidget main;
-    Tf_tabela table(dialogs, &main);
+    Tf_tabela table(dialogs, ".", &main);
     table.show();
     QCoreApplication::processEvents();
     table.PtsGr = &values;
@@ -123,7 +123,7 @@ BENCHMARK(BM_RefillTable)
 
 // A table of 100,000 rows, filled as the window fills it.
 struct TFullTable {
-    TFullTable() : table(dialogs, nullptr) {
+    TFullTable() : table(dialogs, ".", nullptr) {
         TCalibration calib = LinearChart();
         calib.ConvertPoints(PickedPixels(100000), values, TCalibChoices{});
         table.PtsGr = &values;

@@ -3,7 +3,7 @@
 // headers among the seeds. Every input either opens as a picture of exactly
 // the picture area's size (whole, or with what is damaged said), or is
 // refused with a message; never a crash, a hang or unbounded memory.
-#include "app/picture_loader.h"
+#include "picture/picture_loader.h"
 #include "fuzz_check.h"
 
 #include <QBuffer>

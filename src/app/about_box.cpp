@@ -1,6 +1,6 @@
 #include "app/about_box.h"
 
-#include "app/icons.h"
+#include "ui/icons.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/application.h"
 
-#include "app/dialogs.h"
-#include "app/error_report.h"
+#include "ui/dialogs.h"
+#include "ui/error_report.h"
 
 #include <QDir>
 #include <QLibraryInfo>

@@ -2,7 +2,7 @@
 // the next click on the picture means, the instruction shown for it, and the
 // steps that take the user from the origin to point picking.
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "app/layer.h"
 #include "app/mirelda_unit.h"
 #include "app/overlay_drawing.h"

@@ -1,7 +1,7 @@
 // The controls of the colour scan: the presets, the two limit colours and
 // "Busca em retângulo".
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "app/mirelda_unit.h"
 
 #include <QComboBox>

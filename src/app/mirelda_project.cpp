@@ -1,14 +1,15 @@
 #include "app/about_box.h"
 #include "app/application.h"
 #include "app/mirelda_unit.h"
-#include "app/qt_dialogs.h"
+#include "picture/picture_loader.h"
+#include "ui/qt_dialogs.h"
 
 // Mirelda: turns a picture of a chart into a table of numbers.
 int main(int argc, char** argv) {
     TMireldaApplication app(argc, argv);
     app.LoadQtTranslations();
 
-    TQtDialogs dialogs;
+    TQtDialogs dialogs(PictureFileFilter());
     app.SetErrorDialogs(&dialogs);
 
     Tf_mirelda f_mirelda(dialogs);

@@ -1,14 +1,14 @@
 #include "app/mirelda_unit.h"
 
 #include "app/bar_widget.h"
-#include "app/dialogs.h"
-#include "app/error_report.h"
-#include "app/icons.h"
+#include "ui/dialogs.h"
+#include "ui/error_report.h"
+#include "ui/icons.h"
 #include "app/layer.h"
 #include "app/overlay_drawing.h"
-#include "app/picture_file.h"
-#include "app/picture_loader.h"
-#include "app/user_locale.h"
+#include "picture/picture_file.h"
+#include "picture/picture_loader.h"
+#include "ui/user_locale.h"
 #include "calib/number_text.h"
 #include "calib/rounding.h"
 #include "table/tabela.h"
@@ -130,7 +130,7 @@ Tf_mirelda::Tf_mirelda(TDialogs& dialogs, QWidget* parent)
     row->addWidget(Panel2, 1);
     BuildStatusBar();
 
-    f_tabela = new Tf_tabela(dialogs_, this);
+    f_tabela = new Tf_tabela(dialogs_, decimalSeparator_, this);
     ConnectHandlers();
     FormCreate();
 }

@@ -2,7 +2,7 @@
 // erase points or are scanned for colours, the coordinate read-out under the
 // pointer and the slow pointer given by SHIFT.
 
-#include "app/error_report.h"
+#include "ui/error_report.h"
 #include "app/layer.h"
 #include "app/mirelda_unit.h"
 #include "app/overlay_drawing.h"

@@ -1,11 +1,10 @@
 #include "table/tabela.h"
 
-#include "app/dialogs.h"
-#include "app/error_report.h"
-#include "app/icons.h"
-#include "app/user_locale.h"
 #include "table/point_table_model.h"
 #include "table/table_text.h"
+#include "ui/dialogs.h"
+#include "ui/error_report.h"
+#include "ui/icons.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -32,10 +31,10 @@ const char* const kOrdemItems[3] = {"eixo x", "eixo y", "clique"};
 
 } // namespace
 
-Tf_tabela::Tf_tabela(TDialogs& dialogs, QWidget* parent)
+Tf_tabela::Tf_tabela(TDialogs& dialogs, std::string decimalSeparator, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      dialogs_(dialogs) {
+      dialogs_(dialogs), decimalSeparator_(std::move(decimalSeparator)) {
     setWindowTitle(QStringLiteral("Tabela"));
     setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
@@ -60,8 +59,8 @@ Tf_tabela::Tf_tabela(TDialogs& dialogs, QWidget* parent)
 Tf_tabela::~Tf_tabela() = default;
 
 void Tf_tabela::BuildGrid() {
-    // Read once: the table speaks the locale the program started with.
-    model_ = new TPointTableModel(PtsTbl, UserDecimalSeparator(), this);
+    // The table speaks the locale the program started with.
+    model_ = new TPointTableModel(PtsTbl, decimalSeparator_, this);
     grid_tabela = new QTableView(this);
     grid_tabela->setObjectName(QStringLiteral("grid_tabela"));
     grid_tabela->setGeometry(1, 88, 223, 345);

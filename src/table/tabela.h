@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPoint>
 #include <QString>
+#include <string>
 
 class QButtonGroup;
 class QGroupBox;
@@ -19,7 +20,8 @@ class TPointTableModel;
 class Tf_tabela : public QDialog {
     Q_OBJECT
 public:
-    Tf_tabela(TDialogs& dialogs, QWidget* parent);
+    // decimalSeparator: the one the user reads, as the main window read it.
+    Tf_tabela(TDialogs& dialogs, std::string decimalSeparator, QWidget* parent);
     ~Tf_tabela() override;
 
     // Shows aPtsGr (referenced, never changed) modally until closed.
@@ -69,6 +71,7 @@ private:
     void KeepFirstRowTaller();
 
     TDialogs& dialogs_;
+    std::string decimalSeparator_;
     TPointTableModel* model_ = nullptr;
     QString lastFileName_;
     bool placed_ = false;

@@ -1,7 +1,7 @@
 // Opening bad files through "&Abrir Figura" over work in progress: every
 // refusal names the file and says what is wrong, and leaves the work as it
 // was; a damaged picture that still decodes replaces the work only on "Sim".
-#include "app/picture_loader.h"
+#include "picture/picture_loader.h"
 #include "calibrated_chart.h"
 
 #include <QBuffer>

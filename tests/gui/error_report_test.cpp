@@ -1,4 +1,4 @@
-#include "app/error_report.h"
+#include "ui/error_report.h"
 #include "gui_test_support.h"
 
 #include <QTest>

@@ -1,6 +1,7 @@
 #include "gui_test_support.h"
 #include "scripted_dialogs.h"
 #include "table/tabela.h"
+#include "ui/user_locale.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -48,7 +49,7 @@ struct TTableUnderTest {
     explicit TTableUnderTest(const std::vector<TXY>& points) : PtsValue(MakeList(points)) {
         main.setGeometry(100, 100, 400, 300);
         main.show();
-        table = std::make_unique<Tf_tabela>(dialogs, &main);
+        table = std::make_unique<Tf_tabela>(dialogs, UserDecimalSeparator(), &main);
         table->PtsGr = &PtsValue;
         table->AtualizaTabela();
     }

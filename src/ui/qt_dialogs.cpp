@@ -1,6 +1,4 @@
-#include "app/qt_dialogs.h"
-
-#include "app/picture_loader.h"
+#include "ui/qt_dialogs.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -54,18 +52,9 @@ bool IsNamePattern(const QString& name) {
 
 } // namespace
 
-QString PictureFileFilter() {
-    // Both cases: the dialog matches names case-sensitively here, and cameras
-    // write .JPG.
-    QStringList patterns;
-    for (const QString& format : SupportedPictureFormats())
-        patterns << QStringLiteral("*.") + format << QStringLiteral("*.") + format.toUpper();
-    return QStringLiteral("Imagens (%1);;Todos os arquivos (*)").arg(patterns.join(u' '));
-}
-
 QString TQtDialogs::OpenPictureFile(QWidget* parent) {
     const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Abrir figura"),
-                                                      lastPictureFolder_, PictureFileFilter());
+                                                      lastPictureFolder_, pictureFilter_);
     if (!path.isEmpty())
         lastPictureFolder_ = QFileInfo(path).absolutePath();
     return path;

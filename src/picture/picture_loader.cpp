@@ -1,9 +1,9 @@
 // Decoding and stretching a picture, with the checks that come before and
 // after the decoder.
-#include "app/picture_loader.h"
+#include "picture/picture_loader.h"
 
-#include "app/picture_file.h"
-#include "app/read_end_watch.h"
+#include "picture/picture_file.h"
+#include "picture/read_end_watch.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -172,6 +172,15 @@ QStringList SupportedPictureFormats() {
         if (available.contains(QByteArray(format)))
             formats << QString::fromLatin1(format);
     return formats;
+}
+
+QString PictureFileFilter() {
+    // Both cases: the dialog matches names case-sensitively here, and cameras
+    // write .JPG.
+    QStringList patterns;
+    for (const QString& format : SupportedPictureFormats())
+        patterns << QStringLiteral("*.") + format << QStringLiteral("*.") + format.toUpper();
+    return QStringLiteral("Imagens (%1);;Todos os arquivos (*)").arg(patterns.join(u' '));
 }
 
 TLoadedPicture LoadPictureStretched(const QString& path, QSize size) {

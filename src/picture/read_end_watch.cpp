@@ -1,5 +1,5 @@
 // The read watch over a picture file or buffer.
-#include "app/read_end_watch.h"
+#include "picture/read_end_watch.h"
 
 TReadEndWatch::TReadEndWatch(QIODevice& source) : source_(source) {
     // Unbuffered, so that every read of the decoder arrives here as it was

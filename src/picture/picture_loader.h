@@ -11,6 +11,9 @@
 // The picture formats Mirelda decodes (by the content's detected format).
 QStringList SupportedPictureFormats();
 
+// The open dialog's filter: the decoded formats, then every file.
+QString PictureFileFilter();
+
 // The largest decoded picture accepted, in bytes; a bigger one is refused from
 // its header, before memory is taken for it.
 inline constexpr qint64 kMaxDecodedBytes = qint64(1) << 30;

@@ -1,5 +1,5 @@
 // Checks and opens a picture file: regular files of a bounded size only.
-#include "app/picture_file.h"
+#include "picture/picture_file.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "app/error_report.h"
+#include "ui/error_report.h"
 
 QString ErrorReportText(const QString& message) {
     if (!message.isEmpty() && message.back().unicode() > u'.')

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
+
+#include <utility>
 
 // The dialogs seam on Qt's standard dialogs and message boxes. Boxes are
 // titled "Mirelda"; the open dialog starts in the folder of the last picture.
 class TQtDialogs : public TDialogs {
 public:
+    // pictureFilter: the open dialog's list of file kinds.
+    explicit TQtDialogs(QString pictureFilter = QString())
+        : pictureFilter_(std::move(pictureFilter)) {}
+
     QString OpenPictureFile(QWidget* parent) override;
     QString InputBox(QWidget* parent, const QString& title, const QString& prompt) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
@@ -15,9 +21,7 @@ public:
     QString SaveTextFile(QWidget* parent, const QString& lastName) override;
 
 private:
+    QString pictureFilter_;
     QString lastPictureFolder_;
     QString lastTextFolder_;
 };
-
-// The open dialog's filter: the decoded formats, then every file.
-QString PictureFileFilter();
