@@ -5,6 +5,7 @@
 #include "calib/point_list.h"
 #include "colorscan/color_range.h"
 #include "colorscan/constants.h"
+#include "work/click_condition.h"
 
 #include <QMainWindow>
 #include <memory>

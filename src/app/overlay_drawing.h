@@ -4,6 +4,7 @@
 #include "calib/point.h"
 #include "calib/point_list.h"
 #include "colorscan/constants.h"
+#include "work/click_condition.h"
 
 #include <cstdint>
 

@@ -10,22 +10,6 @@ using TColor = std::uint32_t;
 // The colour that the two overlay layers show as transparent.
 inline constexpr TColor kEmptyColor = 1;
 
-// What the next click on the picture means.
-enum TClickCondition : std::uint8_t {
-    ckcNone,
-    ckcEixoX1,
-    ckcEixoX2,
-    ckcEixoY2,
-    ckcEscalaX,
-    ckcEscalaX2,
-    ckcEscalaX22,
-    ckcEscalaY,
-    ckcEscalaY2,
-    ckcPontos,
-    ckcApagar,
-    ckcPtsClr,
-};
-
 struct TColorPreset {
     std::string_view Name;
     TColor ColorA;
