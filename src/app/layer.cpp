@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr QRgb kEmptyRgb = 0xFF010000; // kEmptyColor as a layer pixel
+constexpr QRgb kEmptyRgb = TColorToRgb(kEmptyColor); // kEmptyColor as a layer pixel
 constexpr QRgb kRgbMask = 0x00FFFFFF;
 
 } // namespace

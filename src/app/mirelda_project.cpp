@@ -1,6 +1,6 @@
 #include "app/about_box.h"
 #include "app/application.h"
-#include "app/mirelda_unit.h"
+#include "app/main_window.h"
 #include "picture/picture_loader.h"
 #include "ui/qt_dialogs.h"
 

@@ -1,6 +1,8 @@
 #include "app/overlay_drawing.h"
 
 #include "app/layer.h"
+#include "raster/pixel_buffer.h"
+#include "raster/thin_line.h"
 
 #include <QImage>
 #include <QLineF>
@@ -8,8 +10,7 @@
 #include <QPen>
 
 #include <algorithm>
-#include <cstdlib>
-#include <utility>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -18,144 +19,10 @@ using Coord = std::int64_t; // wide enough for X +- 3 x size of any TPoint
 
 // ---- one-pixel lines --------------------------------------------------------
 
-// A one-pixel line steps along its major axis, one pixel per step, from the
-// start up to but excluding the end. At step i the minor coordinate has moved
-// round(i * minorDistance / majorDistance) pixels (halves away from the
-// start), which is what the usual error-term walk gives. Having that as a
-// formula lets the line be cut to the bitmap before walking it: a proposed
-// axis end millions of pixels outside the picture costs no more than a short
-// line, and the pixels inside are exactly those of the whole line.
-class TThinLine {
-public:
-    TThinLine(Coord x0, Coord y0, Coord x1, Coord y1) {
-        const Coord dx = x1 - x0;
-        const Coord dy = y1 - y0;
-        xMajor_ = std::llabs(dx) >= std::llabs(dy);
-        m0_ = xMajor_ ? x0 : y0;
-        k0_ = xMajor_ ? y0 : x0;
-        const Coord dm = xMajor_ ? dx : dy;
-        const Coord dk = xMajor_ ? dy : dx;
-        sm_ = dm < 0 ? -1 : 1;
-        sk_ = dk < 0 ? -1 : (dk > 0 ? 1 : 0);
-        steps_ = std::llabs(dm);
-        minorDistance_ = std::llabs(dk);
-    }
-
-    Coord Steps() const { return steps_; }
-
-    // How far the minor coordinate has moved at step i.
-    Coord Offset(Coord i) const {
-        const __int128 twice = __int128(2) * i * minorDistance_ + steps_;
-        return static_cast<Coord>(twice / (__int128(2) * steps_));
-    }
-
-    // The steps whose pixel lies in a width x height bitmap, as [first, last];
-    // first > last when none does.
-    std::pair<Coord, Coord> StepsInside(Coord width, Coord height) const {
-        const Coord majorLimit = xMajor_ ? width : height;
-        const Coord minorLimit = xMajor_ ? height : width;
-        Coord first = 0;
-        Coord last = steps_ - 1;
-        if (sm_ > 0) {
-            first = std::max(first, -m0_);
-            last = std::min(last, majorLimit - 1 - m0_);
-        } else {
-            first = std::max(first, m0_ - (majorLimit - 1));
-            last = std::min(last, m0_);
-        }
-        if (first > last)
-            return {1, 0};
-        // The offset never decreases along the line: find where it enters and
-        // leaves the band of offsets that keeps the minor coordinate inside.
-        Coord lowOffset = 0;
-        Coord highOffset = 0;
-        if (sk_ > 0) {
-            lowOffset = -k0_;
-            highOffset = minorLimit - 1 - k0_;
-        } else if (sk_ < 0) {
-            lowOffset = k0_ - (minorLimit - 1);
-            highOffset = k0_;
-        } else {
-            if (k0_ < 0 || k0_ >= minorLimit)
-                return {1, 0};
-            return {first, last};
-        }
-        first = FirstStepWithOffsetAtLeast(first, last, lowOffset);
-        last = LastStepWithOffsetAtMost(first, last, highOffset);
-        return {first, last};
-    }
-
-    // Calls paint(x, y, step) for the steps first..last.
-    template <class Paint> void Walk(Coord first, Coord last, Paint&& paint) const {
-        if (first > last)
-            return;
-        const Coord twoSteps = 2 * steps_;
-        Coord offset = Offset(first);
-        Coord remainder = static_cast<Coord>((__int128(2) * first * minorDistance_ + steps_) %
-                                             (__int128(2) * steps_));
-        for (Coord i = first; i <= last; ++i) {
-            const Coord m = m0_ + sm_ * i;
-            const Coord k = k0_ + sk_ * offset;
-            if (xMajor_)
-                paint(m, k, i);
-            else
-                paint(k, m, i);
-            remainder += 2 * minorDistance_;
-            if (remainder >= twoSteps) {
-                remainder -= twoSteps;
-                ++offset;
-            }
-        }
-    }
-
-private:
-    Coord FirstStepWithOffsetAtLeast(Coord lo, Coord hi, Coord target) const {
-        // Answer hi + 1 when no step reaches target.
-        Coord answer = hi + 1;
-        while (lo <= hi) {
-            const Coord mid = lo + (hi - lo) / 2;
-            if (Offset(mid) >= target) {
-                answer = mid;
-                hi = mid - 1;
-            } else {
-                lo = mid + 1;
-            }
-        }
-        return answer;
-    }
-
-    Coord LastStepWithOffsetAtMost(Coord lo, Coord hi, Coord target) const {
-        Coord answer = lo - 1;
-        while (lo <= hi) {
-            const Coord mid = lo + (hi - lo) / 2;
-            if (Offset(mid) <= target) {
-                answer = mid;
-                lo = mid + 1;
-            } else {
-                hi = mid - 1;
-            }
-        }
-        return answer;
-    }
-
-    bool xMajor_ = true;
-    Coord m0_ = 0, k0_ = 0;
-    Coord sm_ = 1, sk_ = 0;
-    Coord steps_ = 0;
-    Coord minorDistance_ = 0;
-};
-
-void DrawThinLine(QImage& image, Coord x0, Coord y0, Coord x1, Coord y1, QRgb rgb, bool dashed) {
-    const TThinLine line(x0, y0, x1, y1);
-    if (line.Steps() == 0)
-        return; // a line that ends where it starts paints nothing
-    const auto [first, last] = line.StepsInside(image.width(), image.height());
-    auto* bits = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    line.Walk(first, last, [&](Coord x, Coord y, Coord step) {
-        if (!dashed || step % (kDashOn + kDashOff) < kDashOn)
-            bits[y * stride + x] = rgb;
-    });
+// The layer's bitmap as the core's pixel buffer, drawn on in place.
+TPixelBuffer BufferOf(QImage& image) {
+    return TPixelBuffer{image.bits(), image.width(), image.height(),
+                        static_cast<std::ptrdiff_t>(image.bytesPerLine())};
 }
 
 // ---- wider pens -------------------------------------------------------------
@@ -218,7 +85,7 @@ void StrokeLine(QImage& image, Coord x0, Coord y0, Coord x1, Coord y1, QRgb rgb,
     if (image.isNull())
         return;
     if (width <= 1) {
-        DrawThinLine(image, x0, y0, x1, y1, rgb, dashed);
+        DrawThinLine(BufferOf(image), x0, y0, x1, y1, rgb, dashed);
         return;
     }
     QPainter painter(&image);

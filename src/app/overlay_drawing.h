@@ -4,6 +4,7 @@
 #include "calib/point.h"
 #include "calib/point_list.h"
 #include "colorscan/constants.h"
+#include "raster/thin_line.h" // kDashOn, kDashOff: the dashes of a one-pixel line
 #include "work/click_condition.h"
 
 #include <cstdint>
@@ -30,11 +31,6 @@ void DrawMarker(TPoint centre, TLayer& layer, TColor color, std::uint8_t width, 
 // that the frame drawn on an empty overlay (which turns grey) shows over a
 // white chart as well as over a black one.
 inline constexpr std::uint32_t kFocusFrameXor = 0x00808080;
-
-// The dash pattern of a one-pixel dashed line, counted in pixels from the
-// line's start: kDashOn painted, then kDashOff left alone.
-inline constexpr int kDashOn = 18;
-inline constexpr int kDashOff = 6;
 
 // The focus frame of r (dotted, one pixel, inside the normalised rectangle,
 // on the pixels whose X + Y is even) drawn by inverting pixels: drawing the

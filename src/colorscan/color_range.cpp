@@ -63,14 +63,17 @@ TColor TColorRange::FracToClr(double frac) const {
 }
 
 void TColorRange::DrawClrBar() {
-    if (imgClrBar == nullptr)
-        return;
-    const std::int32_t w = imgClrBar->Width();
+    if (imgClrBar != nullptr)
+        DrawClrBar(*imgClrBar);
+}
+
+void TColorRange::DrawClrBar(TBarCanvas& bar) const {
+    const std::int32_t w = bar.Width();
     for (std::int32_t i = 0; i < w; ++i) {
         // A bar one column wide has no way from A to B: it shows A rather
         // than dividing by zero.
         const double frac = w > 1 ? static_cast<double>(i) / static_cast<double>(w - 1) : 0.0;
-        imgClrBar->FillColumn(i, FracToClr(frac));
+        bar.FillColumn(i, FracToClr(frac));
     }
-    imgClrBar->Refresh();
+    bar.Refresh();
 }

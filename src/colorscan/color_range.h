@@ -40,6 +40,8 @@ public:
 
     // Paints the gradient from A (first column) to B (last column).
     void DrawClrBar();
+    // The same on another bar: a range kept apart from the window's.
+    void DrawClrBar(TBarCanvas& bar) const;
 
     // Scans Limits row by row from top to bottom, left to right within a row,
     // and appends (AddXY) each pixel in range that has no point of PtsList

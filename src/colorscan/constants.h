@@ -1,14 +1,9 @@
 #pragma once
 
+#include "colorscan/color.h"
+
 #include <array>
-#include <cstdint>
 #include <string_view>
-
-// A colour laid out as 0x00BBGGRR: red in the lowest byte.
-using TColor = std::uint32_t;
-
-// The colour that the two overlay layers show as transparent.
-inline constexpr TColor kEmptyColor = 1;
 
 struct TColorPreset {
     std::string_view Name;
@@ -24,8 +19,3 @@ inline constexpr std::array<TColorPreset, 5> ColorPresets{{
     {"Vermelho", 0x008888FF, 0x00000059},
     {"Preto", 0x00909090, 0x00000000},
 }};
-
-// The one conversion between TColor and the 0xAARRGGBB pixels of the picture
-// layers (alpha is set opaque; the high byte of a TColor is ignored).
-std::uint32_t TColorToRgb(TColor c);
-TColor RgbToTColor(std::uint32_t rgb);

@@ -141,24 +141,16 @@ QString DamageOf(const TReadEndWatch& watch, const TDecoderWarnings& warnings,
     return QString();
 }
 
-QImage StretchedOnWhite(QImage decoded, QSize size) {
-    // Nearest pixel, never smooth scaling: blending neighbours would make
-    // colours that the picture does not have, and change which pixels the
-    // colour scan finds. Stretching before composing keeps the memory at one
-    // decoded picture; both steps work pixel by pixel, so the order does not
-    // change the result.
-    const QImage stretched = decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    decoded = QImage();
-
-    if (!stretched.hasAlphaChannel())
-        return stretched.convertToFormat(QImage::Format_RGB32);
-    // Transparent parts show as on paper: over white. Dropping the alpha
-    // instead would turn a transparent background black, hiding a black curve
-    // and making the background look like points to the colour scan.
-    QImage onWhite(stretched.size(), QImage::Format_RGB32);
+// The picture as on paper: transparent parts over white. Dropping the alpha
+// instead would turn a transparent background black, hiding a black curve
+// and making the background look like points to the colour scan.
+QImage OnWhite(QImage decoded) {
+    if (!decoded.hasAlphaChannel())
+        return decoded.convertToFormat(QImage::Format_RGB32);
+    QImage onWhite(decoded.size(), QImage::Format_RGB32);
     onWhite.fill(Qt::white);
     QPainter painter(&onWhite);
-    painter.drawImage(0, 0, stretched);
+    painter.drawImage(0, 0, decoded);
     painter.end();
     return onWhite;
 }
@@ -172,6 +164,13 @@ QStringList SupportedPictureFormats() {
         if (available.contains(QByteArray(format)))
             formats << QString::fromLatin1(format);
     return formats;
+}
+
+TPixels PixelsOf(const QImage& image) {
+    auto owner = std::make_shared<const QImage>(image);
+    const TPixelView view{owner->constBits(), owner->width(), owner->height(),
+                          owner->bytesPerLine()};
+    return TPixels{std::move(owner), view};
 }
 
 QString PictureFileFilter() {
@@ -230,5 +229,10 @@ TLoadedPicture LoadPictureStretched(QIODevice& device, const QString& name, QSiz
     if (decoded.isNull() || decoded.width() <= 0 || decoded.height() <= 0)
         Fail(QStringLiteral("A imagem \"%1\" (%2) não tem nenhum pixel que possa ser mostrado")
                  .arg(name, FormatName(format)));
-    return TLoadedPicture{StretchedOnWhite(std::move(decoded), size), damage};
+    QImage original = OnWhite(std::move(decoded));
+    // Nearest pixel, never smooth scaling: blending neighbours would make
+    // colours that the picture does not have, and change which pixels the
+    // colour scan finds.
+    QImage picture = original.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return TLoadedPicture{std::move(picture), std::move(original), damage};
 }

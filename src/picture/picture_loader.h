@@ -8,11 +8,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "work/pixels.h"
+
 // The picture formats Mirelda decodes (by the content's detected format).
 QStringList SupportedPictureFormats();
 
 // The open dialog's filter: the decoded formats, then every file.
 QString PictureFileFilter();
+
+// The pixels of image for the work, sharing its data.
+TPixels PixelsOf(const QImage& image);
 
 // The largest decoded picture accepted, in bytes; a bigger one is refused from
 // its header, before memory is taken for it.
@@ -21,6 +26,8 @@ inline constexpr qint64 kMaxDecodedBytes = qint64(1) << 30;
 struct TLoadedPicture {
     // Exactly the size asked for, Format_RGB32.
     QImage Picture;
+    // The same at the picture's own resolution, Format_RGB32.
+    QImage Original;
     // Empty when the picture was read whole; otherwise what is wrong with it
     // (the data end early, the decoder met corrupt data), for asking the user
     // whether to open it anyway.

@@ -1,8 +1,8 @@
 // Opening bad files through "&Abrir Figura" over work in progress: every
 // refusal names the file and says what is wrong, and leaves the work as it
 // was; a damaged picture that still decodes replaces the work only on "Sim".
-#include "picture/picture_loader.h"
 #include "calibrated_chart.h"
+#include "picture/picture_loader.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -96,14 +96,14 @@ struct TWork {
     bool tableEnabled;
 
     explicit TWork(Tf_mirelda& w)
-        : picture(w.i_grafico->Bitmap().copy()), condition(w.ClickCond),
-          slopeX(w.Calib.AxisX.Slope), interceptX(w.Calib.AxisX.Intercept),
-          slopeY(w.Calib.AxisY.Slope), interceptY(w.Calib.AxisY.Intercept),
-          tableEnabled(w.b_gerar_tabela->isEnabled()) {
-        for (const TPointClass& p : w.PtsPixel)
+        : picture(Layer(w, "i_grafico")->Bitmap().copy()), condition(w.Document().ClickCond),
+          slopeX(w.Document().Calib.AxisX.Slope), interceptX(w.Document().Calib.AxisX.Intercept),
+          slopeY(w.Document().Calib.AxisY.Slope), interceptY(w.Document().Calib.AxisY.Intercept),
+          tableEnabled(Find<QPushButton>(w, "b_gerar_tabela")->isEnabled()) {
+        for (const TPointClass& p : w.Document().PtsPixel)
             points.emplace_back(p.X, p.Y);
         for (int i = 0; i < 3; ++i)
-            panels[i] = w.PanelText(i);
+            panels[i] = PanelText(w, i);
     }
 
     bool operator==(const TWork& o) const {
@@ -265,7 +265,7 @@ void TBadPictureTest::badFileOverWork() {
     CalibrateChart(t, ChartOfAreaSize(t));
     t.Click({260, 310});
     t.Click({300, 250});
-    QCOMPARE(t.w().PtsPixel.Count(), 2);
+    QCOMPARE(t.doc().PtsPixel.Count(), 2);
     t.dialogs.ClearLog();
     const TWork before(t.w());
 
@@ -288,27 +288,27 @@ void TBadPictureTest::badFileOverWork() {
     }
     // Opened as any picture: the new chart over the area, no points, the axis definition restarted,
     // the new path shown.
-    QVERIFY(t.w().i_grafico->Bitmap() != before.picture);
-    QCOMPARE(t.w().PtsPixel.Count(), 0);
-    QCOMPARE(t.w().ClickCond, ckcEixoX1);
-    QCOMPARE(t.w().PanelText(2), QDir::toNativeSeparators(path));
-    QCOMPARE(t.w().PanelText(0), QString());
-    QVERIFY(!t.w().b_gerar_tabela->isEnabled());
+    QVERIFY(Layer(t.w(), "i_grafico")->Bitmap() != before.picture);
+    QCOMPARE(t.doc().PtsPixel.Count(), 0);
+    QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+    QCOMPARE(PanelText(t.w(), 2), QDir::toNativeSeparators(path));
+    QCOMPARE(PanelText(t.w(), 0), QString());
+    QVERIFY(!Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
 }
 
 // With no work yet, the question about a damaged picture speaks of the
 // picture only, and "Sim" opens it as the first picture.
 void TBadPictureTest::damagedFirstPictureAsksWithoutWorkToLose() {
     TWindowUnderTest t;
-    t.w().checkbox_mensagens->setChecked(false);
+    Find<QCheckBox>(t.w(), "checkbox_mensagens")->setChecked(false);
     const QString path = MakeFile("lying bmp", "first.bmp");
     t.dialogs.YesNoAnswers.push_back(true);
     t.OpenPicture(path);
     QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::YesNo),
              QStringList{"A imagem \"first.bmp\" está danificada ou incompleta: o arquivo termina "
                          "antes do fim da imagem. Abri-la assim mesmo?"});
-    QCOMPARE(t.w().ClickCond, ckcEixoX1);
-    QCOMPARE(t.w().PanelText(2), QDir::toNativeSeparators(path));
+    QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+    QCOMPARE(PanelText(t.w(), 2), QDir::toNativeSeparators(path));
 }
 
 MIRELDA_GUI_TEST_MAIN(TBadPictureTest)

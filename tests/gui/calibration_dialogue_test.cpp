@@ -76,7 +76,7 @@ struct Action {
     Qt::MouseButton button = Qt::LeftButton;
     const char* value = nullptr; // typed in the value box; "" = empty or Cancel
     int yes = -1;                // answer to the dashed-line question; -1: not asked
-    QComboBox* Tf_mirelda::*combo = nullptr;
+    const char* combo = nullptr; // the selector's object name
     int choice = 0;
 };
 
@@ -114,14 +114,14 @@ Action Redefine() {
 Action EraseMode() {
     return {Act::EraseMode};
 }
-Action Choose(QComboBox* Tf_mirelda::*combo, int choice) {
+Action Choose(const char* combo, int choice) {
     return {Act::Choose, {}, Qt::LeftButton, nullptr, -1, combo, choice};
 }
 
-constexpr auto kCy0 = &Tf_mirelda::combobox_cy0;
-constexpr auto kCx0 = &Tf_mirelda::combobox_cx0;
-constexpr auto kEscX = &Tf_mirelda::combobox_esc_x;
-constexpr auto kEscY = &Tf_mirelda::combobox_esc_y;
+constexpr auto kCy0 = "combobox_cy0";
+constexpr auto kCx0 = "combobox_cx0";
+constexpr auto kEscX = "combobox_esc_x";
+constexpr auto kEscY = "combobox_esc_y";
 constexpr int kSim = 0, kNao = 1, kLinear = 0, kLog = 1;
 
 // Opening and the axes, answering the dashed-line question with Yes.
@@ -340,7 +340,7 @@ struct TProbeDialogs : TScriptedDialogs {
     Tf_mirelda* window = nullptr;
     QImage backAtQuestion;
     bool AskYesNo(QWidget* parent, const QString& text) override {
-        backAtQuestion = window->i_back->Bitmap().copy();
+        backAtQuestion = Layer(*window, "i_back")->Bitmap().copy();
         return TScriptedDialogs::AskYesNo(parent, text);
     }
 };
@@ -356,7 +356,7 @@ class CalibrationDialogueTest : public QObject {
         Tf_mirelda& w = t.w();
         const Action& a = step.action;
         const Expect& e = step.expect;
-        const TClickCondition before = w.ClickCond;
+        const TClickCondition before = w.Document().ClickCond;
         t.dialogs.ClearLog();
         switch (a.act) {
         case Act::Open:
@@ -371,18 +371,20 @@ class CalibrationDialogueTest : public QObject {
             break;
         case Act::Esc:
             // Whatever control has the focus, the window sees the key first.
-            w.combobox_esc_x->setFocus();
-            QTest::keyClick(w.combobox_esc_x, Qt::Key_Escape);
+            Find<QComboBox>(w, "combobox_esc_x")->setFocus();
+            QTest::keyClick(Find<QComboBox>(w, "combobox_esc_x"), Qt::Key_Escape);
             break;
         case Act::Redefine:
-            QTest::mouseClick(w.b_redefinir_eixos, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(w, "b_redefinir_eixos"), Qt::LeftButton);
             break;
         case Act::EraseMode:
-            QTest::mouseClick(w.rb_apagar, Qt::LeftButton);
+            QTest::mouseClick(Find<QRadioButton>(w, "rb_apagar"), Qt::LeftButton);
             break;
         case Act::Choose:
-            w.PageControl1->setCurrentIndex(0); // the selectors' page, as the user would
-            QVERIFY2(ChooseWithKeys(w.*a.combo, a.choice), qPrintable(QString::number(index)));
+            Find<QTabWidget>(w, "PageControl1")
+                ->setCurrentIndex(0); // the selectors' page, as the user would
+            QVERIFY2(ChooseWithKeys(Find<QComboBox>(w, a.combo), a.choice),
+                     qPrintable(QString::number(index)));
             break;
         }
 
@@ -401,9 +403,9 @@ class CalibrationDialogueTest : public QObject {
         if (a.yes >= 0)
             QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::YesNo), QStringList{kQuestion});
 
-        QVERIFY2(w.ClickCond == e.cond,
-                 (where + ": condition " + QByteArray::number(w.ClickCond)).constData());
-        QCOMPARE(w.PanelText(1), QString::fromUtf8(e.panel));
+        QVERIFY2(w.Document().ClickCond == e.cond,
+                 (where + ": condition " + QByteArray::number(w.Document().ClickCond)).constData());
+        QCOMPARE(PanelText(w, 1), QString::fromUtf8(e.panel));
         QStringList messages;
         for (const char* m : e.messages)
             if (mensagens || QByteArray(m) == kMsgFirst)
@@ -412,25 +414,25 @@ class CalibrationDialogueTest : public QObject {
         QCOMPARE(t.dialogs.Errors(), e.error ? QStringList{e.error} : QStringList{});
 
         const bool picking = e.cond == ckcPontos || e.cond == ckcApagar;
-        QCOMPARE(w.tabsheetManualPts->isEnabled(), picking);
-        QCOMPARE(w.tabsheetAutomaticPts->isEnabled(), picking);
-        QVERIFY(!w.b_gerar_tabela->isEnabled()); // no point has been picked
+        QCOMPARE(Find<QWidget>(w, "tabsheetManualPts")->isEnabled(), picking);
+        QCOMPARE(Find<QWidget>(w, "tabsheetAutomaticPts")->isEnabled(), picking);
+        QVERIFY(!Find<QPushButton>(w, "b_gerar_tabela")->isEnabled()); // no point has been picked
         if (picking && a.act != Act::Choose)
-            QCOMPARE(w.PageControl1->currentIndex(), 1);
+            QCOMPARE(Find<QTabWidget>(w, "PageControl1")->currentIndex(), 1);
 
-        const TColor axisColor = w.ClrAxes;
-        const QPoint midX = Middle(w.Calib.AxisX);
-        const QPoint midY = Middle(w.Calib.AxisY);
-        QCOMPARE(LayerPixel(*w.i_paint, midX.x(), midX.y()),
+        const TColor axisColor = w.Document().ClrAxes;
+        const QPoint midX = Middle(w.Document().Calib.AxisX);
+        const QPoint midY = Middle(w.Document().Calib.AxisY);
+        QCOMPARE(LayerPixel(*Layer(w, "i_paint"), midX.x(), midX.y()),
                  e.axes != kNoAxes ? axisColor : kEmptyColor);
-        QCOMPARE(LayerPixel(*w.i_paint, midY.x(), midY.y()),
+        QCOMPARE(LayerPixel(*Layer(w, "i_paint"), midY.x(), midY.y()),
                  e.axes == kBothAxes ? axisColor : kEmptyColor);
     }
 
 private slots:
     void initTestCase() {
         TWindowUnderTest t;
-        const QSize layer = t.w().i_paint->size();
+        const QSize layer = Layer(t.w(), "i_paint")->size();
         QVERIFY2(layer.width() > 420 && layer.height() > 420, "the picture area is too small");
         chartPath_ = SaveFixture(ChartFixture(layer), "chart.png");
     }
@@ -452,9 +454,10 @@ private slots:
         QFETCH(bool, mensagens);
         TWindowUnderTest t;
         if (!mensagens)
-            QTest::mouseClick(t.w().checkbox_mensagens, Qt::LeftButton, Qt::NoModifier,
-                              QPoint(5, t.w().checkbox_mensagens->height() / 2));
-        QCOMPARE(t.w().checkbox_mensagens->isChecked(), mensagens);
+            QTest::mouseClick(
+                Find<QCheckBox>(t.w(), "checkbox_mensagens"), Qt::LeftButton, Qt::NoModifier,
+                QPoint(5, Find<QCheckBox>(t.w(), "checkbox_mensagens")->height() / 2));
+        QCOMPARE(Find<QCheckBox>(t.w(), "checkbox_mensagens")->isChecked(), mensagens);
         const auto& steps = LifecycleCases()[row].steps;
         for (int i = 0; i < int(steps.size()); ++i) {
             RunStep(t, steps[i], mensagens, i);
@@ -483,19 +486,20 @@ private slots:
         TWindowUnderTest t;
         Tf_mirelda& w = t.w();
         t.OpenPicture(chartPath_);
-        QCOMPARE(LayerPixel(*w.i_grafico, 170, 260), TColor(0x00FF0000)); // picture not scaled
-        QCOMPARE(LayerPixel(*w.i_grafico, 200, kOrigin.y()), TColor(0));
+        QCOMPARE(LayerPixel(*Layer(w, "i_grafico"), 170, 260),
+                 TColor(0x00FF0000)); // picture not scaled
+        QCOMPARE(LayerPixel(*Layer(w, "i_grafico"), 200, kOrigin.y()), TColor(0));
         t.dialogs.YesNoAnswers = {true};
         t.dialogs.InputAnswers = {"10", "50"};
         for (QPoint p : {kOrigin, kAxisX, kRefX1, kRefY1})
             t.Click(p);
         QVERIFY(t.dialogs.Unexpected.isEmpty());
         QVERIFY(t.dialogs.Errors().isEmpty());
-        QCOMPARE(w.ClickCond, ckcPontos);
-        QCOMPARE(w.PanelText(1), QString(kPanelPoints));
-        QCOMPARE(w.PageControl1->currentIndex(), 1);
-        QCOMPARE(w.Calib.PixelToX(ToTPoint(pixel), w.Choices()), x);
-        QCOMPARE(w.Calib.PixelToY(ToTPoint(pixel), w.Choices()), y);
+        QCOMPARE(w.Document().ClickCond, ckcPontos);
+        QCOMPARE(PanelText(w, 1), QString(kPanelPoints));
+        QCOMPARE(Find<QTabWidget>(w, "PageControl1")->currentIndex(), 1);
+        QCOMPARE(w.Document().Calib.PixelToX(ToTPoint(pixel), w.Document().Choices), x);
+        QCOMPARE(w.Document().Calib.PixelToY(ToTPoint(pixel), w.Document().Choices), y);
     }
 
     // The proposed Y axis is dashed, one pixel wide, in the axis colour on
@@ -508,37 +512,37 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         dialogs.OpenAnswers = {chartPath_};
-        QTest::mouseClick(w.b_abrir, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(w, "b_abrir"), Qt::LeftButton);
         dialogs.YesNoAnswers = {true};
-        QTest::mouseClick(w.i_paint, Qt::LeftButton, Qt::NoModifier, kOrigin);
-        QTest::mouseClick(w.i_paint, Qt::LeftButton, Qt::NoModifier, kAxisX);
-        QCOMPARE(w.ClickCond, ckcEscalaX);
-        QCOMPARE(w.Calib.AxisY.Origin, ToTPoint(kOrigin));
-        QCOMPARE(w.Calib.AxisY.AxisPt, (TPoint{kOrigin.x(), 0}));
+        QTest::mouseClick(Layer(w, "i_paint"), Qt::LeftButton, Qt::NoModifier, kOrigin);
+        QTest::mouseClick(Layer(w, "i_paint"), Qt::LeftButton, Qt::NoModifier, kAxisX);
+        QCOMPARE(w.Document().ClickCond, ckcEscalaX);
+        QCOMPARE(w.Document().Calib.AxisY.Origin, ToTPoint(kOrigin));
+        QCOMPARE(w.Document().Calib.AxisY.AxisPt, (TPoint{kOrigin.x(), 0}));
 
         int drawn = 0, gaps = 0;
         for (int y = 1; y < kOrigin.y(); ++y) {
             const TColor c = RgbToTColor(dialogs.backAtQuestion.pixel(kOrigin.x(), y));
-            drawn += c == w.ClrAxes;
+            drawn += c == w.Document().ClrAxes;
             gaps += c == kEmptyColor;
             QCOMPARE(RgbToTColor(dialogs.backAtQuestion.pixel(kOrigin.x() - 1, y)), kEmptyColor);
             QCOMPARE(RgbToTColor(dialogs.backAtQuestion.pixel(kOrigin.x() + 1, y)), kEmptyColor);
         }
         QVERIFY2(drawn > kOrigin.y() / 4 && gaps > kOrigin.y() / 20, "the line is not dashed");
         QCOMPARE(drawn + gaps, kOrigin.y() - 1);
-        QVERIFY(!w.i_back->PenDashed);
+        QVERIFY(!Layer(w, "i_back")->PenDashed);
         for (int y = 1; y < kOrigin.y(); ++y)
-            QCOMPARE(LayerPixel(*w.i_back, kOrigin.x(), y), kEmptyColor);
+            QCOMPARE(LayerPixel(*Layer(w, "i_back"), kOrigin.x(), y), kEmptyColor);
 
         // A steep X axis: the perpendicular leaves through the right edge.
         dialogs.YesNoAnswers = {false};
-        QTest::mouseClick(w.b_redefinir_eixos, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(w, "b_redefinir_eixos"), Qt::LeftButton);
         const QPoint steep(80, 450);
-        QTest::mouseClick(w.i_paint, Qt::LeftButton, Qt::NoModifier, kOrigin);
-        QTest::mouseClick(w.i_paint, Qt::LeftButton, Qt::NoModifier, steep);
-        QCOMPARE(w.ClickCond, ckcEixoY2);
-        const int W = w.i_paint->width();
-        QCOMPARE(w.Calib.AxisY.AxisPt.X, W - 10);
+        QTest::mouseClick(Layer(w, "i_paint"), Qt::LeftButton, Qt::NoModifier, kOrigin);
+        QTest::mouseClick(Layer(w, "i_paint"), Qt::LeftButton, Qt::NoModifier, steep);
+        QCOMPARE(w.Document().ClickCond, ckcEixoY2);
+        const int W = Layer(w, "i_paint")->width();
+        QCOMPARE(w.Document().Calib.AxisY.AxisPt.X, W - 10);
         QVERIFY(dialogs.Unexpected.isEmpty());
     }
 
@@ -563,19 +567,22 @@ private slots:
             t.dialogs.InputAnswers = {"10", "50"};
             for (QPoint p : {kOrigin, kAxisX, kRefX1, kRefY1})
                 t.Click(p);
-            QCOMPARE(w.ClickCond, ckcPontos);
+            QCOMPARE(w.Document().ClickCond, ckcPontos);
         }
-        const TClickCondition before = w.ClickCond;
-        QComboBox* scale = yAxis ? w.combobox_esc_y : w.combobox_esc_x;
-        QComboBox* crossing = yAxis ? w.combobox_cx0 : w.combobox_cy0;
-        QComboBox* other = yAxis ? w.combobox_cy0 : w.combobox_cx0;
+        const TClickCondition before = w.Document().ClickCond;
+        QComboBox* scale =
+            yAxis ? Find<QComboBox>(w, "combobox_esc_y") : Find<QComboBox>(w, "combobox_esc_x");
+        QComboBox* crossing =
+            yAxis ? Find<QComboBox>(w, "combobox_cx0") : Find<QComboBox>(w, "combobox_cy0");
+        QComboBox* other =
+            yAxis ? Find<QComboBox>(w, "combobox_cy0") : Find<QComboBox>(w, "combobox_cx0");
         QVERIFY(ChooseWithKeys(scale, kLog));
         QCOMPARE(crossing->currentText(), QString("Não"));
         QVERIFY(!crossing->isEnabled());
         QVERIFY(other->isEnabled());
         QCOMPARE(other->currentIndex(), kSim);
         const TClickCondition asked = yAxis ? ckcEscalaY2 : ckcEscalaX22;
-        QCOMPARE(w.ClickCond, calibrated ? asked : before);
+        QCOMPARE(w.Document().ClickCond, calibrated ? asked : before);
         QVERIFY(ChooseWithKeys(scale, kLinear));
         QVERIFY(crossing->isEnabled());
         QCOMPARE(crossing->currentText(), QString("Não"));
@@ -587,19 +594,19 @@ private slots:
     void failingLogRefitStillLocks() {
         TWindowUnderTest t;
         Tf_mirelda& w = t.w();
-        ChooseWithKeys(w.combobox_cy0, kNao);
+        ChooseWithKeys(Find<QComboBox>(w, "combobox_cy0"), kNao);
         t.OpenPicture(chartPath_);
         t.dialogs.YesNoAnswers = {true};
         t.dialogs.InputAnswers = {"-10", "-5", "50"};
         for (QPoint p : {kOrigin, kAxisX, kRefX1, kRefX2, kRefY1})
             t.Click(p);
-        QCOMPARE(w.ClickCond, ckcPontos);
-        QVERIFY(ChooseWithKeys(w.combobox_esc_x, kLog));
+        QCOMPARE(w.Document().ClickCond, ckcPontos);
+        QVERIFY(ChooseWithKeys(Find<QComboBox>(w, "combobox_esc_x"), kLog));
         QCOMPARE(t.dialogs.Errors(), QStringList{kInvalidOp});
-        QCOMPARE(w.ClickCond, ckcPontos);
-        QCOMPARE(w.combobox_esc_x->currentIndex(), kLog);
-        QCOMPARE(w.combobox_cy0->currentIndex(), kNao);
-        QVERIFY(!w.combobox_cy0->isEnabled());
+        QCOMPARE(w.Document().ClickCond, ckcPontos);
+        QCOMPARE(Find<QComboBox>(w, "combobox_esc_x")->currentIndex(), kLog);
+        QCOMPARE(Find<QComboBox>(w, "combobox_cy0")->currentIndex(), kNao);
+        QVERIFY(!Find<QComboBox>(w, "combobox_cy0")->isEnabled());
     }
 
     // In ckcPontos after two X references, "Sim" refits through the origin
@@ -607,28 +614,28 @@ private slots:
     void simRefitAfterTwoXReferences() {
         TWindowUnderTest t;
         Tf_mirelda& w = t.w();
-        ChooseWithKeys(w.combobox_cy0, kNao);
+        ChooseWithKeys(Find<QComboBox>(w, "combobox_cy0"), kNao);
         t.OpenPicture(chartPath_);
         t.dialogs.YesNoAnswers = {true};
         t.dialogs.InputAnswers = {"10", "6", "50"}; // X: 10 at 200 px, 6 at 100 px
         for (QPoint p : {kOrigin, kAxisX, kRefX1, kRefX2, kRefY1})
             t.Click(p);
-        QCOMPARE(w.ClickCond, ckcPontos);
-        QVERIFY(!w.Calib.AxisX.RefAtOrigin);
+        QCOMPARE(w.Document().ClickCond, ckcPontos);
+        QVERIFY(!w.Document().Calib.AxisX.RefAtOrigin);
         const TPoint origin = ToTPoint(kOrigin);
-        QCOMPARE(w.Calib.PixelToX(origin, w.Choices()), 2.0);
+        QCOMPARE(w.Document().Calib.PixelToX(origin, w.Document().Choices), 2.0);
 
-        QVERIFY(ChooseWithKeys(w.combobox_cy0, kSim));
-        QCOMPARE(w.ClickCond, ckcPontos);
-        QCOMPARE(w.Calib.AxisX.RefPt2, origin);
-        QCOMPARE(w.Calib.AxisX.RefVal2, 0.0);
-        QCOMPARE(w.Calib.PixelToX(origin, w.Choices()), 0.0);
-        QCOMPARE(w.Calib.PixelToX(ToTPoint(kRefX2), w.Choices()), 5.0);
+        QVERIFY(ChooseWithKeys(Find<QComboBox>(w, "combobox_cy0"), kSim));
+        QCOMPARE(w.Document().ClickCond, ckcPontos);
+        QCOMPARE(w.Document().Calib.AxisX.RefPt2, origin);
+        QCOMPARE(w.Document().Calib.AxisX.RefVal2, 0.0);
+        QCOMPARE(w.Document().Calib.PixelToX(origin, w.Document().Choices), 0.0);
+        QCOMPARE(w.Document().Calib.PixelToX(ToTPoint(kRefX2), w.Document().Choices), 5.0);
 
         t.dialogs.ClearLog();
-        QVERIFY(ChooseWithKeys(w.combobox_cy0, kNao));
-        QCOMPARE(w.ClickCond, ckcPontos);
-        QCOMPARE(w.Calib.PixelToX(ToTPoint(kRefX2), w.Choices()), 5.0);
+        QVERIFY(ChooseWithKeys(Find<QComboBox>(w, "combobox_cy0"), kNao));
+        QCOMPARE(w.Document().ClickCond, ckcPontos);
+        QCOMPARE(w.Document().Calib.PixelToX(ToTPoint(kRefX2), w.Document().Choices), 5.0);
         QVERIFY(t.dialogs.Log.empty());
         QVERIFY(t.dialogs.Unexpected.isEmpty());
     }
@@ -638,27 +645,27 @@ private slots:
     void failuresKeepWhatTheyShould() {
         TWindowUnderTest t;
         Tf_mirelda& w = t.w();
-        ChooseWithKeys(w.combobox_cx0, kNao);
+        ChooseWithKeys(Find<QComboBox>(w, "combobox_cx0"), kNao);
         t.OpenPicture(chartPath_);
         t.dialogs.YesNoAnswers = {true};
         t.dialogs.InputAnswers = {"10", "x1"};
         for (QPoint p : {kOrigin, kAxisX, kRefX1, kRefY1})
             t.Click(p);
-        QCOMPARE(w.ClickCond, ckcEscalaY);
-        QCOMPARE(w.Calib.AxisY.RefVal1, 0.0);
-        QCOMPARE(w.Calib.AxisY.RefPt1, TPoint{});
-        QCOMPARE(w.Calib.AxisY.RefAtOrigin, true);
+        QCOMPARE(w.Document().ClickCond, ckcEscalaY);
+        QCOMPARE(w.Document().Calib.AxisY.RefVal1, 0.0);
+        QCOMPARE(w.Document().Calib.AxisY.RefPt1, TPoint{});
+        QCOMPARE(w.Document().Calib.AxisY.RefAtOrigin, true);
 
         t.dialogs.InputAnswers = {"50", "7"};
         t.Click(kRefY1);
         t.Click(kRefY1); // the same point twice: the Y fit divides by zero
-        QCOMPARE(w.ClickCond, ckcEscalaY2);
-        QCOMPARE(w.Calib.AxisY.RefVal2, 7.0);
-        QCOMPARE(w.Calib.AxisY.RefPt2, ToTPoint(kRefY1));
-        QCOMPARE(w.Calib.AxisY.RefAtOrigin, false);
+        QCOMPARE(w.Document().ClickCond, ckcEscalaY2);
+        QCOMPARE(w.Document().Calib.AxisY.RefVal2, 7.0);
+        QCOMPARE(w.Document().Calib.AxisY.RefPt2, ToTPoint(kRefY1));
+        QCOMPARE(w.Document().Calib.AxisY.RefAtOrigin, false);
         QCOMPARE(t.dialogs.Errors(),
                  (QStringList{"'x1' is not a valid floating point value.", kZeroDivide}));
-        QVERIFY(!w.tabsheetManualPts->isEnabled());
+        QVERIFY(!Find<QWidget>(w, "tabsheetManualPts")->isEnabled());
     }
 
     // Where the decimal separator is a comma, "1,5" is 1.5 and "1.5" is refused.
@@ -672,23 +679,23 @@ private slots:
 
         TWindowUnderTest t;
         Tf_mirelda& w = t.w();
-        QCOMPARE(w.DecimalSeparator(), std::string(","));
+        QCOMPARE(w.Document().DecimalSeparator, std::string(","));
         t.OpenPicture(chartPath_);
         t.dialogs.YesNoAnswers = {true};
         t.dialogs.InputAnswers = {"1.5"};
         for (QPoint p : {kOrigin, kAxisX, kRefX1})
             t.Click(p);
         QCOMPARE(t.dialogs.Errors(), QStringList{"'1.5' is not a valid floating point value."});
-        QCOMPARE(w.ClickCond, ckcEscalaX);
-        QCOMPARE(w.Calib.AxisX.RefVal1, 0.0);
+        QCOMPARE(w.Document().ClickCond, ckcEscalaX);
+        QCOMPARE(w.Document().Calib.AxisX.RefVal1, 0.0);
 
         t.dialogs.InputAnswers = {"1,5", "2,5"};
         t.Click(kRefX1);
         t.Click(kRefY1);
-        QCOMPARE(w.ClickCond, ckcPontos);
-        QCOMPARE(w.Calib.AxisX.RefVal1, 1.5);
-        QCOMPARE(w.Calib.AxisY.RefVal1, 2.5);
-        QCOMPARE(w.Calib.PixelToX(ToTPoint(kRefX1), w.Choices()), 1.5);
+        QCOMPARE(w.Document().ClickCond, ckcPontos);
+        QCOMPARE(w.Document().Calib.AxisX.RefVal1, 1.5);
+        QCOMPARE(w.Document().Calib.AxisY.RefVal1, 2.5);
+        QCOMPARE(w.Document().Calib.PixelToX(ToTPoint(kRefX1), w.Document().Choices), 1.5);
         QVERIFY(t.dialogs.Unexpected.isEmpty());
     }
 };

@@ -53,14 +53,14 @@ QList<QPoint> PointsOf(const TPointList& list, int from = 0) {
 }
 
 void ChoosePage(TWindowUnderTest& t, int index) {
-    QTabBar* tabs = t.w().PageControl1->tabBar();
+    QTabBar* tabs = Find<QTabWidget>(t.w(), "PageControl1")->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
 }
 
 // Chooses a preset with the keys, as a user would: Home goes straight to
 // "Custom", the arrows step through the presets between (each one applied).
 void ChoosePreset(TWindowUnderTest& t, int index) {
-    QComboBox* box = t.w().cbColorRange;
+    QComboBox* box = Find<QComboBox>(t.w(), "cbColorRange");
     box->setFocus();
     if (index == 0) {
         QTest::keyClick(box, Qt::Key_Home);
@@ -75,11 +75,11 @@ void ChoosePreset(TWindowUnderTest& t, int index) {
 // "Busca em retângulo" from its page.
 void StartScan(TWindowUnderTest& t) {
     ChoosePage(t, 2);
-    QTest::mouseClick(t.w().btnAddPtsColor, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(t.w(), "btnAddPtsColor"), Qt::LeftButton);
 }
 
 TColor BarColumn(TWindowUnderTest& t, int x) {
-    return RgbToTColor(t.w().imgColorRange->Bitmap().pixel(x, 12));
+    return RgbToTColor(Find<TBarWidget>(t.w(), "imgColorRange")->Bitmap().pixel(x, 12));
 }
 
 } // namespace
@@ -102,20 +102,20 @@ private slots:
         TWindowUnderTest t;
         const QImage chart = ChartWithCurve(t);
         CalibrateChart(t, chart);
-        QCOMPARE(t.w().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
         // A clicked point on the run keeps scan hits within dX, dY away.
         t.Click({kRunLast, kRunY});
 
         TPointList expected;
-        expected.Copy(t.w().PtsPixel);
-        literal::FindPtsByColor(*t.w().ColorRange, t.w().i_grafico->View(),
+        expected.Copy(t.doc().PtsPixel);
+        literal::FindPtsByColor(t.doc().ColorRange, Layer(t.w(), "i_grafico")->View(),
                                 TRect{110, 90, 490, 320}, expected, 2, 2);
         StartScan(t);
-        QCOMPARE(t.w().ClickCond, ckcPtsClr);
+        QCOMPARE(t.doc().ClickCond, ckcPtsClr);
         t.Drag(from, to);
 
-        QCOMPARE(PointsOf(t.w().PtsPixel), PointsOf(expected));
-        const QList<QPoint> found = PointsOf(t.w().PtsPixel, 1);
+        QCOMPARE(PointsOf(t.doc().PtsPixel), PointsOf(expected));
+        const QList<QPoint> found = PointsOf(t.doc().PtsPixel, 1);
         QVERIFY(found.size() > 60);
         for (const QPoint& p : found)
             QCOMPARE(chart.pixelColor(p), kCurveBlue);
@@ -126,10 +126,11 @@ private slots:
             onRun << QPoint(x, kRunY);
         QCOMPARE(found.mid(0, onRun.size()), onRun);
 
-        QCOMPARE(t.w().ClickCond, ckcPontos);
-        QVERIFY(t.w().b_gerar_tabela->isEnabled());
-        QCOMPARE(LayerPixel(*t.w().i_paint, found.last().x(), found.last().y()), t.w().ClrPts);
-        QCOMPARE(LayerPixel(*t.w().i_paint, 300, 400), t.w().ClrAxes);
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QVERIFY(Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), found.last().x(), found.last().y()),
+                 t.doc().ClrPts);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 300, 400), t.doc().ClrAxes);
         QVERIFY(t.dialogs.Errors().isEmpty());
     }
 
@@ -147,7 +148,7 @@ private slots:
         QFETCH(QPoint, beyond);
         TWindowUnderTest t;
         CalibrateChart(t, ChartOfAreaSize(t));
-        const QSize size = t.w().i_grafico->Bitmap().size();
+        const QSize size = Layer(t.w(), "i_grafico")->Bitmap().size();
         const QPoint corner(size.width() - 1, size.height() - 1);
         if (from.x() < 0) {
             from += corner;
@@ -156,21 +157,21 @@ private slots:
         // The preset is chosen first: its page is disabled while the scan waits.
         ChoosePage(t, 2);
         ChoosePreset(t, 4);
-        QCOMPARE(t.w().ColorRange->ColorA(), ColorPresets[4].ColorA);
+        QCOMPARE(t.doc().ColorRange.ColorA(), ColorPresets[4].ColorA);
         StartScan(t);
 
         TPointList expected;
-        literal::FindPtsByColor(*t.w().ColorRange, t.w().i_grafico->View(),
+        literal::FindPtsByColor(t.doc().ColorRange, Layer(t.w(), "i_grafico")->View(),
                                 TRect{from.x(), from.y(), beyond.x(), beyond.y()}, expected, 2, 2);
         t.Drag(from, beyond);
 
-        QCOMPARE(PointsOf(t.w().PtsPixel), PointsOf(expected));
-        QVERIFY(t.w().PtsPixel.Count() > 10);
-        for (const QPoint& p : PointsOf(t.w().PtsPixel)) {
+        QCOMPARE(PointsOf(t.doc().PtsPixel), PointsOf(expected));
+        QVERIFY(t.doc().PtsPixel.Count() > 10);
+        for (const QPoint& p : PointsOf(t.doc().PtsPixel)) {
             QVERIFY(QRect(QPoint(0, 0), size).contains(p));
             QVERIFY(p.x() == 0 || p.y() == 0 || p.x() == corner.x() || p.y() == corner.y());
         }
-        QCOMPARE(t.w().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
         QVERIFY(t.dialogs.Errors().isEmpty());
     }
 
@@ -192,16 +193,17 @@ private slots:
         TWindowUnderTest t;
         CalibrateChart(t, ChartOfAreaSize(t));
         ChoosePage(t, 2);
-        QCOMPARE(t.w().cbColorRange->currentText(), QString("Azul"));
+        QCOMPARE(Find<QComboBox>(t.w(), "cbColorRange")->currentText(), QString("Azul"));
         for (int index : choices)
             ChoosePreset(t, index);
-        QCOMPARE(t.w().cbColorRange->currentIndex(), choices.last());
+        QCOMPARE(Find<QComboBox>(t.w(), "cbColorRange")->currentIndex(), choices.last());
 
         const TColorPreset& preset = ColorPresets[static_cast<std::size_t>(rangeOf)];
-        QCOMPARE(t.w().ColorRange->ColorA(), preset.ColorA);
-        QCOMPARE(t.w().ColorRange->ColorB(), preset.ColorB);
+        QCOMPARE(t.doc().ColorRange.ColorA(), preset.ColorA);
+        QCOMPARE(t.doc().ColorRange.ColorB(), preset.ColorB);
         QCOMPARE(BarColumn(t, 0), preset.ColorA);
-        QCOMPARE(BarColumn(t, t.w().imgColorRange->Width() - 1), preset.ColorB);
+        QCOMPARE(BarColumn(t, Find<TBarWidget>(t.w(), "imgColorRange")->Width() - 1),
+                 preset.ColorB);
         QVERIFY(t.dialogs.Errors().isEmpty());
     }
 
@@ -233,16 +235,18 @@ private slots:
         ChoosePage(t, 2);
         t.dialogs.ClearLog();
         t.dialogs.ColorAnswers.push_back(answer);
-        QTest::mouseClick(limitA ? t.w().btnColorA : t.w().btnColorB, Qt::LeftButton);
+        QTest::mouseClick(limitA ? Find<QPushButton>(t.w(), "btnColorA")
+                                 : Find<QPushButton>(t.w(), "btnColorB"),
+                          Qt::LeftButton);
 
         QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::Color), QStringList{opensOn});
         QVERIFY(t.dialogs.Unexpected.isEmpty());
-        QCOMPARE(t.w().ColorRange->ColorA(), colorA);
-        QCOMPARE(t.w().ColorRange->ColorB(), colorB);
+        QCOMPARE(t.doc().ColorRange.ColorA(), colorA);
+        QCOMPARE(t.doc().ColorRange.ColorB(), colorB);
         QCOMPARE(BarColumn(t, 0), colorA);
-        QCOMPARE(BarColumn(t, t.w().imgColorRange->Width() - 1), colorB);
+        QCOMPARE(BarColumn(t, Find<TBarWidget>(t.w(), "imgColorRange")->Width() - 1), colorB);
         // The dialog does not touch the preset shown.
-        QCOMPARE(t.w().cbColorRange->currentText(), QString("Azul"));
+        QCOMPARE(Find<QComboBox>(t.w(), "cbColorRange")->currentText(), QString("Azul"));
     }
 
     // A colour chosen in a dialog survives "Custom" and gives way to a preset.
@@ -251,12 +255,12 @@ private slots:
         CalibrateChart(t, ChartOfAreaSize(t));
         ChoosePage(t, 2);
         t.dialogs.ColorAnswers.push_back(std::optional<TColor>(0x00336699));
-        QTest::mouseClick(t.w().btnColorB, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(t.w(), "btnColorB"), Qt::LeftButton);
         ChoosePreset(t, 0);
-        QCOMPARE(t.w().ColorRange->ColorA(), TColor(0x00640007));
-        QCOMPARE(t.w().ColorRange->ColorB(), TColor(0x00336699));
+        QCOMPARE(t.doc().ColorRange.ColorA(), TColor(0x00640007));
+        QCOMPARE(t.doc().ColorRange.ColorB(), TColor(0x00336699));
         ChoosePreset(t, 2);
-        QCOMPARE(t.w().ColorRange->ColorB(), ColorPresets[2].ColorB);
+        QCOMPARE(t.doc().ColorRange.ColorB(), ColorPresets[2].ColorB);
     }
 };
 

@@ -51,8 +51,9 @@ class EndToEndTest : public QObject {
 private slots:
     void chartToClipboard() {
         TWindowUnderTest t;
-        t.w().checkbox_mensagens->setChecked(false);
-        TChart chart{t.w().i_grafico->Bitmap().width(), t.w().i_grafico->Bitmap().height()};
+        Find<QCheckBox>(t.w(), "checkbox_mensagens")->setChecked(false);
+        TChart chart{Layer(t.w(), "i_grafico")->Bitmap().width(),
+                     Layer(t.w(), "i_grafico")->Bitmap().height()};
         QVERIFY(chart.W > 500 && chart.H > 380);
         t.OpenPicture(SaveFixture(DrawChart(chart), "chart.png"));
 
@@ -63,49 +64,49 @@ private slots:
         t.Click(chart.Pixel(40, 0));
         t.Click(chart.Pixel(40, 0));
         t.Click(chart.Pixel(0, 30));
-        QCOMPARE(t.w().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
         QVERIFY(t.dialogs.Errors().isEmpty());
 
         // Click three points.
         const QPoint clicked[] = {chart.Pixel(2.5, 7), chart.Pixel(30, 12.3), chart.Pixel(35.1, 1)};
         for (QPoint p : clicked)
             t.Click(p);
-        QCOMPARE(t.w().PtsPixel.Count(), 3);
-        QVERIFY(t.w().b_gerar_tabela->isEnabled());
+        QCOMPARE(t.doc().PtsPixel.Count(), 3);
+        QVERIFY(Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
 
         // Scan a rectangle over the blue run: a hit every 2 x dX pixels.
-        t.w().edPtsClrDX->setText("2");
-        t.w().edPtsClrDY->setText("2");
-        QTest::mouseClick(t.w().btnAddPtsColor, Qt::LeftButton);
-        QCOMPARE(t.w().ClickCond, ckcPtsClr);
+        Find<QLineEdit>(t.w(), "edPtsClrDX")->setText("2");
+        Find<QLineEdit>(t.w(), "edPtsClrDY")->setText("2");
+        QTest::mouseClick(Find<QPushButton>(t.w(), "btnAddPtsColor"), Qt::LeftButton);
+        QCOMPARE(t.doc().ClickCond, ckcPtsClr);
         t.Drag(chart.Pixel(4, 21), chart.Pixel(16, 19));
-        QCOMPARE(t.w().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
         QList<QPoint> expected(std::begin(clicked), std::end(clicked));
         for (int x = chart.Pixel(5, 20).x(); x <= chart.Pixel(15, 20).x(); x += 4)
             expected << QPoint(x, chart.Pixel(5, 20).y());
-        QCOMPARE(t.w().PtsPixel.Count(), expected.size());
+        QCOMPARE(t.doc().PtsPixel.Count(), expected.size());
 
         // Erase the second clicked point with a rectangle dragged up and left.
-        QTest::mouseClick(t.w().rb_apagar, Qt::LeftButton);
-        QCOMPARE(t.w().ClickCond, ckcApagar);
+        QTest::mouseClick(Find<QRadioButton>(t.w(), "rb_apagar"), Qt::LeftButton);
+        QCOMPARE(t.doc().ClickCond, ckcApagar);
         t.Drag(clicked[1] + QPoint(3, 3), clicked[1] - QPoint(3, 3));
         expected.removeAt(1);
-        QCOMPARE(t.w().PtsPixel.Count(), expected.size());
+        QCOMPARE(t.doc().PtsPixel.Count(), expected.size());
 
         // Open the table, order by click, copy, close with Esc.
         QString copied;
         bool tableShown = false;
         QTimer::singleShot(0, [&] {
-            Tf_tabela* table = t.w().f_tabela;
+            Tf_tabela* table = Find<Tf_tabela>(t.w(), "f_tabela");
             tableShown = table->isVisible();
             QTest::mouseClick(table->ordemItems[2], Qt::LeftButton);
             QTest::mouseClick(table->btnCopia, Qt::LeftButton);
             copied = QGuiApplication::clipboard()->text();
             QTest::keyClick(table, Qt::Key_Escape);
         });
-        QTest::mouseClick(t.w().b_gerar_tabela, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(t.w(), "b_gerar_tabela"), Qt::LeftButton);
         QVERIFY(tableShown);
-        QVERIFY(!t.w().f_tabela->isVisible());
+        QVERIFY(!Find<Tf_tabela>(t.w(), "f_tabela")->isVisible());
 
         QStringList rows{"X\tY"};
         for (QPoint p : expected)

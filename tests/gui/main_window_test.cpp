@@ -54,41 +54,41 @@ private slots:
         QCOMPARE(t.w().width(), qRound(screen.width() * 0.95));
         QCOMPARE(t.w().minimumSize(), t.w().maximumSize());
         QCOMPARE(t.w().x(), (screen.width() - t.w().width()) / 2);
-        QCOMPARE(t.w().ClickCond, ckcNone);
-        QCOMPARE(t.w().PanelText(0), QString());
-        QCOMPARE(t.w().PanelText(1), kFirstPrompt);
-        QCOMPARE(t.w().PanelText(2), QString());
-        QVERIFY(t.w().b_abrir->isEnabled());
-        QVERIFY(!t.w().b_gerar_tabela->isEnabled());
-        QVERIFY(!t.w().b_redefinir_eixos->isEnabled());
-        QVERIFY(t.w().tabsheetAxis->isEnabled());
-        QVERIFY(!t.w().tabsheetManualPts->isEnabled());
-        QVERIFY(!t.w().tabsheetAutomaticPts->isEnabled());
-        QCOMPARE(t.w().PageControl1->currentIndex(), 0);
-        QVERIFY(t.w().checkbox_mensagens->isChecked());
-        QVERIFY(t.w().rb_inserir->isChecked());
-        QCOMPARE(t.w().combobox_esp_eixos->currentText(), QString("2"));
-        QCOMPARE(t.w().combobox_esc_x->currentText(), QString("Linear"));
-        QCOMPARE(t.w().combobox_cy0->currentText(), QString("Sim"));
-        QCOMPARE(t.w().cbColorRange->currentText(), QString("Azul"));
-        QCOMPARE(t.w().edPtsClrDX->text(), QString("2"));
-        QCOMPARE(t.w().ClrAxes, TColor(0x000000FF));
-        QCOMPARE(t.w().ClrPts, TColor(0x00008000));
-        QCOMPARE(int(t.w().WidthAxes), 2);
-        QCOMPARE(int(t.w().SizePts), 2);
+        QCOMPARE(t.doc().ClickCond, ckcNone);
+        QCOMPARE(PanelText(t.w(), 0), QString());
+        QCOMPARE(PanelText(t.w(), 1), kFirstPrompt);
+        QCOMPARE(PanelText(t.w(), 2), QString());
+        QVERIFY(Find<QPushButton>(t.w(), "b_abrir")->isEnabled());
+        QVERIFY(!Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
+        QVERIFY(!Find<QPushButton>(t.w(), "b_redefinir_eixos")->isEnabled());
+        QVERIFY(Find<QWidget>(t.w(), "tabsheetAxis")->isEnabled());
+        QVERIFY(!Find<QWidget>(t.w(), "tabsheetManualPts")->isEnabled());
+        QVERIFY(!Find<QWidget>(t.w(), "tabsheetAutomaticPts")->isEnabled());
+        QCOMPARE(Find<QTabWidget>(t.w(), "PageControl1")->currentIndex(), 0);
+        QVERIFY(Find<QCheckBox>(t.w(), "checkbox_mensagens")->isChecked());
+        QVERIFY(Find<QRadioButton>(t.w(), "rb_inserir")->isChecked());
+        QCOMPARE(Find<QComboBox>(t.w(), "combobox_esp_eixos")->currentText(), QString("2"));
+        QCOMPARE(Find<QComboBox>(t.w(), "combobox_esc_x")->currentText(), QString("Linear"));
+        QCOMPARE(Find<QComboBox>(t.w(), "combobox_cy0")->currentText(), QString("Sim"));
+        QCOMPARE(Find<QComboBox>(t.w(), "cbColorRange")->currentText(), QString("Azul"));
+        QCOMPARE(Find<QLineEdit>(t.w(), "edPtsClrDX")->text(), QString("2"));
+        QCOMPARE(t.doc().ClrAxes, TColor(0x000000FF));
+        QCOMPARE(t.doc().ClrPts, TColor(0x00008000));
+        QCOMPARE(int(t.doc().WidthAxes), 2);
+        QCOMPARE(int(t.doc().SizePts), 2);
         QVERIFY(t.dialogs.Log.empty());
     }
 
     // Before any picture: white area, a black one-pixel cross 1 pixel inside the edges.
     void placeholderCross() {
         TWindowUnderTest t;
-        const TLayer& back = *t.w().i_back;
+        const TLayer& back = *Layer(t.w(), "i_back");
         const int W = back.Bitmap().width();
         const int H = back.Bitmap().height();
         QVERIFY(W > 100 && H > 100);
-        QCOMPARE(t.w().i_grafico->Bitmap().size(), back.Bitmap().size());
-        QCOMPARE(t.w().i_paint->Bitmap().size(), back.Bitmap().size());
-        QCOMPARE(LayerPixel(*t.w().i_grafico, W / 2, 3), TColor(0x00FFFFFF));
+        QCOMPARE(Layer(t.w(), "i_grafico")->Bitmap().size(), back.Bitmap().size());
+        QCOMPARE(Layer(t.w(), "i_paint")->Bitmap().size(), back.Bitmap().size());
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_grafico"), W / 2, 3), TColor(0x00FFFFFF));
         QCOMPARE(LayerPixel(back, 1, 1), TColor(0));
         QCOMPARE(LayerPixel(back, 0, 0), kEmptyColor);
         QCOMPARE(LayerPixel(back, 1, H - 2), TColor(0));
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(blackInColumn(W - 3), 2);
         QCOMPARE(blackInColumn(0), 0);
         QCOMPARE(blackInColumn(W - 1), 0);
-        QCOMPARE(CountNonEmpty(*t.w().i_paint), 0);
+        QCOMPARE(CountNonEmpty(*Layer(t.w(), "i_paint")), 0);
     }
 
     // Clicks on the picture do nothing before a picture is opened.
@@ -112,32 +112,32 @@ private slots:
         TWindowUnderTest t;
         t.Click({50, 50});
         t.Click({60, 60}, Qt::RightButton);
-        QCOMPARE(t.w().ClickCond, ckcNone);
-        QCOMPARE(t.w().PtsPixel.Count(), 0);
+        QCOMPARE(t.doc().ClickCond, ckcNone);
+        QCOMPARE(t.doc().PtsPixel.Count(), 0);
         QVERIFY(t.dialogs.Log.empty());
     }
 
     // Opening a picture stretches it over the whole area and starts the axes.
     void openPicture() {
         TWindowUnderTest t;
-        t.w().checkbox_mensagens->setChecked(false);
+        Find<QCheckBox>(t.w(), "checkbox_mensagens")->setChecked(false);
         const QString path = SaveFixture(Quadrants(), "quadrants.png");
         t.OpenPicture(path);
 
-        const TLayer& picture = *t.w().i_grafico;
+        const TLayer& picture = *Layer(t.w(), "i_grafico");
         const int W = picture.Bitmap().width();
         const int H = picture.Bitmap().height();
         QCOMPARE(LayerPixel(picture, 0, 0), TColor(0x000000FF));
         QCOMPARE(LayerPixel(picture, W - 1, 0), TColor(0x0000FF00));
         QCOMPARE(LayerPixel(picture, 0, H - 1), TColor(0x00FF0000));
         QCOMPARE(LayerPixel(picture, W - 1, H - 1), TColor(0x0000FFFF));
-        QCOMPARE(CountNonEmpty(*t.w().i_back), 0); // the cross is gone
+        QCOMPARE(CountNonEmpty(*Layer(t.w(), "i_back")), 0); // the cross is gone
 
-        QCOMPARE(t.w().ClickCond, ckcEixoX1);
-        QCOMPARE(t.w().PanelText(1), kOriginPrompt);
-        QCOMPARE(t.w().PanelText(2), path);
-        QVERIFY(t.w().b_redefinir_eixos->isEnabled());
-        QVERIFY(!t.w().b_gerar_tabela->isEnabled());
+        QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+        QCOMPARE(PanelText(t.w(), 1), kOriginPrompt);
+        QCOMPARE(PanelText(t.w(), 2), path);
+        QVERIFY(Find<QPushButton>(t.w(), "b_redefinir_eixos")->isEnabled());
+        QVERIFY(!Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
         // The first picture's message ignores "Mensagens".
         QCOMPARE(t.dialogs.Informations(), QStringList{kFollowMessage});
     }
@@ -146,36 +146,36 @@ private slots:
     void secondPicture() {
         TWindowUnderTest t;
         t.OpenPicture(SaveFixture(Quadrants(), "first.png"));
-        t.w().PtsPixel.AddXY(3, 4);
-        t.w().SetPanelText(0, "old read-out");
+        t.doc().PtsPixel.AddXY(3, 4);
+        Find<QLabel>(t.w(), "StatusPanel0")->setText("old read-out");
         t.dialogs.ClearLog();
         const QString second = SaveFixture(BlankChart(40, 30), "second.bmp");
         t.OpenPicture(second);
-        QCOMPARE(t.w().PtsPixel.Count(), 0);
-        QCOMPARE(t.w().PanelText(0), QString());
-        QCOMPARE(t.w().PanelText(2), second);
-        QCOMPARE(t.w().ClickCond, ckcEixoX1);
+        QCOMPARE(t.doc().PtsPixel.Count(), 0);
+        QCOMPARE(PanelText(t.w(), 0), QString());
+        QCOMPARE(PanelText(t.w(), 2), second);
+        QCOMPARE(t.doc().ClickCond, ckcEixoX1);
         QVERIFY(t.dialogs.Informations().isEmpty());
     }
 
     // Cancelling the open dialog changes nothing, not even the middle layer.
     void cancelOpen() {
         TWindowUnderTest t;
-        const QImage before = t.w().i_back->Bitmap();
+        const QImage before = Layer(t.w(), "i_back")->Bitmap();
         t.OpenPicture(QString());
-        QCOMPARE(t.w().i_back->Bitmap(), before);
-        QCOMPARE(t.w().ClickCond, ckcNone);
-        QCOMPARE(t.w().PanelText(1), kFirstPrompt);
-        QVERIFY(!t.w().b_redefinir_eixos->isEnabled());
+        QCOMPARE(Layer(t.w(), "i_back")->Bitmap(), before);
+        QCOMPARE(t.doc().ClickCond, ckcNone);
+        QCOMPARE(PanelText(t.w(), 1), kFirstPrompt);
+        QVERIFY(!Find<QPushButton>(t.w(), "b_redefinir_eixos")->isEnabled());
     }
 
     // A file that does not decode: the error box; only the middle layer was cleared.
     void corruptPicture() {
         TWindowUnderTest t;
         t.OpenPicture(SaveFixture(Quadrants(), "good.png"));
-        t.w().PtsPixel.AddXY(5, 5);
-        const QImage picture = t.w().i_grafico->Bitmap();
-        const QString status = t.w().PanelText(2);
+        t.doc().PtsPixel.AddXY(5, 5);
+        const QImage picture = Layer(t.w(), "i_grafico")->Bitmap();
+        const QString status = PanelText(t.w(), 2);
 
         QFile file(FixturePath("corrupt.png"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -186,22 +186,22 @@ private slots:
 
         QCOMPARE(t.dialogs.Errors().size(), 1);
         QVERIFY(t.dialogs.Errors().first().endsWith('.'));
-        QCOMPARE(t.w().i_grafico->Bitmap(), picture);
-        QCOMPARE(t.w().PtsPixel.Count(), 1);
-        QCOMPARE(t.w().PanelText(2), status);
-        QCOMPARE(t.w().ClickCond, ckcEixoX1);
+        QCOMPARE(Layer(t.w(), "i_grafico")->Bitmap(), picture);
+        QCOMPARE(t.doc().PtsPixel.Count(), 1);
+        QCOMPARE(PanelText(t.w(), 2), status);
+        QCOMPARE(t.doc().ClickCond, ckcEixoX1);
     }
 
     // The axis colour can change before a picture; the cross on the middle layer stays.
     void axisColourBeforePicture() {
         TWindowUnderTest t;
-        QComboBox* box = t.w().colorbox_eixos;
+        QComboBox* box = Find<QComboBox>(t.w(), "colorbox_eixos");
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down);
-        QCOMPARE(t.w().ClrAxes, box->currentData().value<TColor>());
-        QVERIFY(t.w().ClrAxes != TColor(0x000000FF));
-        QCOMPARE(LayerPixel(*t.w().i_back, 1, 1), TColor(0));
-        QCOMPARE(CountNonEmpty(*t.w().i_paint), 0);
+        QCOMPARE(t.doc().ClrAxes, box->currentData().value<TColor>());
+        QVERIFY(t.doc().ClrAxes != TColor(0x000000FF));
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 1, 1), TColor(0));
+        QCOMPARE(CountNonEmpty(*Layer(t.w(), "i_paint")), 0);
     }
 
     void widthAndSizeTexts_data() {
@@ -227,15 +227,15 @@ private slots:
         QFETCH(int, width);
         QFETCH(QString, error);
         TWindowUnderTest t;
-        t.w().DefState(ckcPontos); // the marker size lives on the points page
+        t.doc().DefState(ckcPontos); // the marker size lives on the points page
         auto* combo = t.w().findChild<QComboBox*>(box);
         QVERIFY(combo);
         combo->lineEdit()->selectAll();
         QTest::keyClicks(combo->lineEdit(), typed);
         const bool axes = box == "combobox_esp_eixos";
-        QCOMPARE(int(axes ? t.w().WidthAxes : t.w().WidthPts), width);
+        QCOMPARE(int(axes ? t.doc().WidthAxes : t.doc().WidthPts), width);
         if (!axes)
-            QCOMPARE(int(t.w().SizePts), width);
+            QCOMPARE(int(t.doc().SizePts), width);
         if (error.isEmpty())
             QVERIFY(t.dialogs.Errors().isEmpty());
         else
@@ -246,11 +246,12 @@ private slots:
     void leavingScanPageReturnsToPicking() {
         TWindowUnderTest t;
         t.OpenPicture(SaveFixture(Quadrants(), "page.png"));
-        t.w().DefState(ckcPtsClr);
-        t.w().ShowPage(2);
-        t.w().PageControl1->setCurrentIndex(0); // as a click on the first tab does
-        QCOMPARE(t.w().ClickCond, ckcPontos);
-        QCOMPARE(t.w().PageControl1->currentIndex(), 1);
+        t.doc().DefState(ckcPtsClr);
+        ShowPageQuietly(t.w(), 2);
+        Find<QTabWidget>(t.w(), "PageControl1")
+            ->setCurrentIndex(0); // as a click on the first tab does
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(Find<QTabWidget>(t.w(), "PageControl1")->currentIndex(), 1);
     }
 
     // The about box: version and date set when shown; OK hides it.

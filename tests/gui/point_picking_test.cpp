@@ -44,7 +44,7 @@ void ReleaseOn(QRadioButton* button) {
 }
 
 void ChoosePage(TWindowUnderTest& t, int index) {
-    QTabBar* tabs = t.w().PageControl1->tabBar();
+    QTabBar* tabs = Find<QTabWidget>(t.w(), "PageControl1")->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
 }
 
@@ -71,7 +71,7 @@ bool ChooseWithKeys(QComboBox* box, int index) {
 // "Não"; without one the choice is "Sim".
 void CalibrationClicks(TWindowUnderTest& t, const QString& xRef, const QString& yRef,
                        const QString& xRef2 = {}) {
-    QVERIFY(ChooseWithKeys(t.w().combobox_cy0, xRef2.isEmpty() ? 0 : 1));
+    QVERIFY(ChooseWithKeys(Find<QComboBox>(t.w(), "combobox_cy0"), xRef2.isEmpty() ? 0 : 1));
     t.dialogs.YesNoAnswers.push_back(true);
     t.dialogs.InputAnswers.push_back(xRef);
     t.Click({100, 400});
@@ -83,7 +83,7 @@ void CalibrationClicks(TWindowUnderTest& t, const QString& xRef, const QString& 
     }
     t.dialogs.InputAnswers.push_back(yRef);
     t.Click({100, 200});
-    QCOMPARE(t.w().ClickCond, ckcPontos);
+    QCOMPARE(t.doc().ClickCond, ckcPontos);
 }
 
 const QString kReadOutFailed = QStringLiteral(" Coordenadas: erro de cálculo");
@@ -109,20 +109,20 @@ private slots:
     void insertPoints() {
         TWindowUnderTest t;
         CalibrateChart(t, ChartOfAreaSize(t));
-        QCOMPARE(t.w().ClickCond, ckcPontos);
-        QVERIFY(!t.w().b_gerar_tabela->isEnabled());
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QVERIFY(!Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
 
         t.Click({150, 160});
         t.Click({220, 230}, Qt::RightButton);
         t.Click({220, 230});
-        QCOMPARE(PointsOf(t.w().PtsPixel), (QList<QPoint>{{150, 160}, {220, 230}, {220, 230}}));
-        QVERIFY(t.w().b_gerar_tabela->isEnabled());
-        QCOMPARE(t.w().ClickCond, ckcPontos);
+        QCOMPARE(PointsOf(t.doc().PtsPixel), (QList<QPoint>{{150, 160}, {220, 230}, {220, 230}}));
+        QVERIFY(Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
         // Default size 2: arms of 6 pixels, pen 2 wide.
-        QCOMPARE(LayerPixel(*t.w().i_paint, 150, 160), t.w().ClrPts);
-        QCOMPARE(LayerPixel(*t.w().i_paint, 144, 160), t.w().ClrPts);
-        QCOMPARE(LayerPixel(*t.w().i_paint, 150, 155), t.w().ClrPts);
-        QCOMPARE(LayerPixel(*t.w().i_paint, 140, 150), kEmptyColor);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 150, 160), t.doc().ClrPts);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 144, 160), t.doc().ClrPts);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 150, 155), t.doc().ClrPts);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 140, 150), kEmptyColor);
         QVERIFY(t.dialogs.Errors().isEmpty());
     }
 
@@ -131,24 +131,24 @@ private slots:
     void nothingInsertedWhileApagarChecked() {
         TWindowUnderTest t;
         CalibrateChart(t, ChartOfAreaSize(t));
-        t.w().rb_apagar->setFocus();
-        QTest::keyClick(t.w().rb_apagar, Qt::Key_Space);
-        QVERIFY(t.w().rb_apagar->isChecked());
-        QCOMPARE(t.w().ClickCond, ckcPontos);
+        Find<QRadioButton>(t.w(), "rb_apagar")->setFocus();
+        QTest::keyClick(Find<QRadioButton>(t.w(), "rb_apagar"), Qt::Key_Space);
+        QVERIFY(Find<QRadioButton>(t.w(), "rb_apagar")->isChecked());
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
 
-        const QImage before = t.w().i_paint->Bitmap().copy();
+        const QImage before = Layer(t.w(), "i_paint")->Bitmap().copy();
         t.Click({150, 160});
         t.Click({150, 160}, Qt::RightButton);
-        QCOMPARE(t.w().PtsPixel.Count(), 0);
-        QCOMPARE(t.w().i_paint->Bitmap(), before);
-        QVERIFY(!t.w().b_gerar_tabela->isEnabled());
+        QCOMPARE(t.doc().PtsPixel.Count(), 0);
+        QCOMPARE(Layer(t.w(), "i_paint")->Bitmap(), before);
+        QVERIFY(!Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
 
         // "Inserir" released in ckcPontos only checks it; then clicks insert again.
-        ReleaseOn(t.w().rb_inserir);
-        QVERIFY(t.w().rb_inserir->isChecked());
-        QCOMPARE(t.w().ClickCond, ckcPontos);
+        ReleaseOn(Find<QRadioButton>(t.w(), "rb_inserir"));
+        QVERIFY(Find<QRadioButton>(t.w(), "rb_inserir")->isChecked());
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
         t.Click({150, 160});
-        QCOMPARE(t.w().PtsPixel.Count(), 1);
+        QCOMPARE(t.doc().PtsPixel.Count(), 1);
     }
 
     // The radio buttons switch the condition on a mouse release, never on a
@@ -156,18 +156,18 @@ private slots:
     void radioButtonsActOnMouseRelease() {
         TWindowUnderTest t;
         CalibrateChart(t, ChartOfAreaSize(t));
-        ReleaseOn(t.w().rb_apagar);
-        QCOMPARE(t.w().ClickCond, ckcApagar);
-        QCOMPARE(t.w().PanelText(1), QString("Selecione a área cujos pontos serão apagados"));
+        ReleaseOn(Find<QRadioButton>(t.w(), "rb_apagar"));
+        QCOMPARE(t.doc().ClickCond, ckcApagar);
+        QCOMPARE(PanelText(t.w(), 1), QString("Selecione a área cujos pontos serão apagados"));
 
-        t.w().rb_inserir->setFocus();
-        QTest::keyClick(t.w().rb_inserir, Qt::Key_Space);
-        QVERIFY(t.w().rb_inserir->isChecked());
-        QCOMPARE(t.w().ClickCond, ckcApagar);
+        Find<QRadioButton>(t.w(), "rb_inserir")->setFocus();
+        QTest::keyClick(Find<QRadioButton>(t.w(), "rb_inserir"), Qt::Key_Space);
+        QVERIFY(Find<QRadioButton>(t.w(), "rb_inserir")->isChecked());
+        QCOMPARE(t.doc().ClickCond, ckcApagar);
 
-        ReleaseOn(t.w().rb_inserir);
-        QCOMPARE(t.w().ClickCond, ckcPontos);
-        QCOMPARE(t.w().PanelText(1), QString("Defina pontos sobre o gráfico a ser discretizado"));
+        ReleaseOn(Find<QRadioButton>(t.w(), "rb_inserir"));
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(PanelText(t.w(), 1), QString("Defina pontos sobre o gráfico a ser discretizado"));
     }
 
     // Erasing removes exactly the points in the dragged rectangle, borders
@@ -209,24 +209,24 @@ private slots:
         CalibrateChart(t, ChartOfAreaSize(t));
         for (const QPoint& p : picked)
             t.Click(p);
-        QCOMPARE(LayerPixel(*t.w().i_paint, kOnXAxis.x(), kOnXAxis.y()), t.w().ClrAxes);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), kOnXAxis.x(), kOnXAxis.y()), t.doc().ClrAxes);
 
-        ReleaseOn(t.w().rb_apagar);
-        QCOMPARE(t.w().ClickCond, ckcApagar);
+        ReleaseOn(Find<QRadioButton>(t.w(), "rb_apagar"));
+        QCOMPARE(t.doc().ClickCond, ckcApagar);
         t.Drag(from, to);
 
-        QCOMPARE(PointsOf(t.w().PtsPixel), left);
-        QCOMPARE(t.w().b_gerar_tabela->isEnabled(), !left.empty());
-        QCOMPARE(t.w().ClickCond, ckcApagar);
-        QVERIFY(!t.w().Dragging);
-        QVERIFY(LayerIsEmpty(*t.w().i_back));
+        QCOMPARE(PointsOf(t.doc().PtsPixel), left);
+        QCOMPARE(Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled(), !left.empty());
+        QCOMPARE(t.doc().ClickCond, ckcApagar);
+        QVERIFY(!t.doc().Dragging);
+        QVERIFY(LayerIsEmpty(*Layer(t.w(), "i_back")));
         // Redrawn in ckcApagar: the markers of what is left, no axis line.
-        QCOMPARE(LayerPixel(*t.w().i_paint, kOnXAxis.x(), kOnXAxis.y()), kEmptyColor);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), kOnXAxis.x(), kOnXAxis.y()), kEmptyColor);
         for (const QPoint& p : left)
-            QCOMPARE(LayerPixel(*t.w().i_paint, p.x(), p.y()), t.w().ClrPts);
+            QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), p.x(), p.y()), t.doc().ClrPts);
         for (const QPoint& p : picked)
             if (std::find(left.begin(), left.end(), p) == left.end())
-                QCOMPARE(LayerPixel(*t.w().i_paint, p.x(), p.y()), kEmptyColor);
+                QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), p.x(), p.y()), kEmptyColor);
         QVERIFY(t.dialogs.Errors().isEmpty());
     }
 
@@ -235,20 +235,20 @@ private slots:
     void selectionFrameFollowsTheDrag() {
         TWindowUnderTest t;
         CalibrateChart(t, ChartOfAreaSize(t));
-        ReleaseOn(t.w().rb_apagar);
-        QTest::mousePress(t.w().i_paint, Qt::LeftButton, Qt::NoModifier, {200, 200});
-        QVERIFY(t.w().Dragging);
+        ReleaseOn(Find<QRadioButton>(t.w(), "rb_apagar"));
+        QTest::mousePress(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {200, 200});
+        QVERIFY(t.doc().Dragging);
         t.Move({150, 170});
-        QCOMPARE(t.w().SelRect, (TRect{200, 200, 150, 170}));
-        QVERIFY(!LayerIsEmpty(*t.w().i_back));
+        QCOMPARE(t.doc().SelRect, (TRect{200, 200, 150, 170}));
+        QVERIFY(!LayerIsEmpty(*Layer(t.w(), "i_back")));
         // The frame runs inside the normalised rectangle: nothing outside it.
-        QCOMPARE(LayerPixel(*t.w().i_back, 149, 170), kEmptyColor);
-        QCOMPARE(LayerPixel(*t.w().i_back, 200, 200), kEmptyColor);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 149, 170), kEmptyColor);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 200, 200), kEmptyColor);
         t.Move({120, 120});
-        QCOMPARE(t.w().SelRect, (TRect{200, 200, 120, 120}));
-        QTest::mouseRelease(t.w().i_paint, Qt::LeftButton, Qt::NoModifier, {120, 120});
-        QVERIFY(!t.w().Dragging);
-        QVERIFY(LayerIsEmpty(*t.w().i_back));
+        QCOMPARE(t.doc().SelRect, (TRect{200, 200, 120, 120}));
+        QTest::mouseRelease(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {120, 120});
+        QVERIFY(!t.doc().Dragging);
+        QVERIFY(LayerIsEmpty(*Layer(t.w(), "i_back")));
     }
 
     // The read-out shows the axis values under the pointer rounded to the
@@ -279,9 +279,9 @@ private slots:
         TLocaleScope scope(locale);
         TWindowUnderTest t;
         CalibrateChart(t, ChartOfAreaSize(t), xRef);
-        QCOMPARE(t.w().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
         t.Move(at);
-        QCOMPARE(t.w().PanelText(0), expected);
+        QCOMPARE(PanelText(t.w(), 0), expected);
         QVERIFY(t.dialogs.Errors().isEmpty());
     }
 
@@ -291,25 +291,25 @@ private slots:
         TWindowUnderTest t;
         CalibrateChart(t, ChartOfAreaSize(t));
         t.Move({260, 310});
-        const QString atStart = t.w().PanelText(0);
+        const QString atStart = PanelText(t.w(), 0);
         QCOMPARE(atStart, QString(" Coordenadas: X = 8 ; Y = 22.5"));
 
-        ReleaseOn(t.w().rb_apagar);
+        ReleaseOn(Find<QRadioButton>(t.w(), "rb_apagar"));
         t.Move({300, 200});
-        QTest::mousePress(t.w().i_paint, Qt::LeftButton, Qt::NoModifier, {300, 200});
+        QTest::mousePress(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {300, 200});
         t.Move({320, 220});
-        QTest::mouseRelease(t.w().i_paint, Qt::LeftButton, Qt::NoModifier, {320, 220});
-        QCOMPARE(t.w().PanelText(0), atStart);
+        QTest::mouseRelease(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {320, 220});
+        QCOMPARE(PanelText(t.w(), 0), atStart);
 
-        ReleaseOn(t.w().rb_inserir);
+        ReleaseOn(Find<QRadioButton>(t.w(), "rb_inserir"));
         ChoosePage(t, 2);
-        QTest::mouseClick(t.w().btnAddPtsColor, Qt::LeftButton);
-        QCOMPARE(t.w().ClickCond, ckcPtsClr);
-        QTest::mousePress(t.w().i_paint, Qt::LeftButton, Qt::NoModifier, {200, 300});
+        QTest::mouseClick(Find<QPushButton>(t.w(), "btnAddPtsColor"), Qt::LeftButton);
+        QCOMPARE(t.doc().ClickCond, ckcPtsClr);
+        QTest::mousePress(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {200, 300});
         t.Move({300, 400});
-        QVERIFY(t.w().Dragging);
-        QCOMPARE(t.w().PanelText(0), QString(" Coordenadas: X = 10 ; Y = 0"));
-        QTest::mouseRelease(t.w().i_paint, Qt::LeftButton, Qt::NoModifier, {300, 400});
+        QVERIFY(t.doc().Dragging);
+        QCOMPARE(PanelText(t.w(), 0), QString(" Coordenadas: X = 10 ; Y = 0"));
+        QTest::mouseRelease(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {300, 400});
     }
 
     // References that give no change of value per pixel make every read-out
@@ -335,41 +335,41 @@ private slots:
         QFETCH(QString, yRef);
         QFETCH(QString, xRef2);
         TWindowUnderTest t;
-        t.w().checkbox_mensagens->setChecked(false);
+        Find<QCheckBox>(t.w(), "checkbox_mensagens")->setChecked(false);
         t.OpenPicture(SaveFixture(ChartOfAreaSize(t), "failing_read_out.png"));
         CalibrationClicks(t, xRef, yRef, xRef2);
         QVERIFY(t.dialogs.Errors().isEmpty());
 
         t.Move({260, 310});
         QCOMPARE(t.dialogs.Errors(), QStringList{kZeroDivide});
-        QCOMPARE(t.w().PanelText(0), kReadOutFailed);
-        const QLabel* panel = t.w().StatusPanel[0];
+        QCOMPARE(PanelText(t.w(), 0), kReadOutFailed);
+        const QLabel* panel = Find<QLabel>(t.w(), "StatusPanel0");
         QVERIFY(panel->fontMetrics().horizontalAdvance(kReadOutFailed) <=
                 panel->contentsRect().width());
         for (const QPoint p : {QPoint(261, 310), QPoint(10, 10), QPoint(400, 100)})
             t.Move(p);
         QCOMPARE(t.dialogs.Errors().size(), 1);
-        QCOMPARE(t.w().PanelText(0), kReadOutFailed);
+        QCOMPARE(PanelText(t.w(), 0), kReadOutFailed);
 
         t.Click({150, 160});
         t.Move({150, 161});
-        QCOMPARE(PointsOf(t.w().PtsPixel), (QList<QPoint>{{150, 160}}));
+        QCOMPARE(PointsOf(t.doc().PtsPixel), (QList<QPoint>{{150, 160}}));
         QCOMPARE(t.dialogs.Errors().size(), 1);
         // The table cannot be made either, and says so itself.
-        QTest::mouseClick(t.w().b_gerar_tabela, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(t.w(), "b_gerar_tabela"), Qt::LeftButton);
         QCOMPARE(t.dialogs.Errors(), (QStringList{kZeroDivide, kZeroDivide}));
 
-        QTest::mouseClick(t.w().b_redefinir_eixos, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(t.w(), "b_redefinir_eixos"), Qt::LeftButton);
         CalibrationClicks(t, xRef, yRef, xRef2);
         t.Move({260, 310});
         t.Move({300, 300});
         QCOMPARE(t.dialogs.Errors().size(), 3);
-        QCOMPARE(t.w().PanelText(0), kReadOutFailed);
+        QCOMPARE(PanelText(t.w(), 0), kReadOutFailed);
 
-        QTest::mouseClick(t.w().b_redefinir_eixos, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(t.w(), "b_redefinir_eixos"), Qt::LeftButton);
         CalibrationClicks(t, "10", "50");
         t.Move({260, 310});
-        QCOMPARE(t.w().PanelText(0), QString(" Coordenadas: X = 8 ; Y = 22.5"));
+        QCOMPARE(PanelText(t.w(), 0), QString(" Coordenadas: X = 8 ; Y = 22.5"));
         QCOMPARE(t.dialogs.Errors().size(), 3);
     }
 
@@ -377,18 +377,18 @@ private slots:
     // read-out is reported once more, at the next move only.
     void failingReadOutAfterARefit() {
         TWindowUnderTest t;
-        t.w().checkbox_mensagens->setChecked(false);
+        Find<QCheckBox>(t.w(), "checkbox_mensagens")->setChecked(false);
         t.OpenPicture(SaveFixture(ChartOfAreaSize(t), "failing_refit.png"));
         CalibrationClicks(t, "10", "50", "10");
         int reported = 0;
         for (const int scale : {0, 1, 0}) { // linear as calibrated, logarithmic, linear
-            QVERIFY(ChooseWithKeys(t.w().combobox_esc_x, scale));
-            QCOMPARE(t.w().ClickCond, ckcPontos);
+            QVERIFY(ChooseWithKeys(Find<QComboBox>(t.w(), "combobox_esc_x"), scale));
+            QCOMPARE(t.doc().ClickCond, ckcPontos);
             QCOMPARE(t.dialogs.Errors().size(), reported);
             t.Move({260, 310});
             t.Move({300, 300});
             QCOMPARE(t.dialogs.Errors().size(), ++reported);
-            QCOMPARE(t.w().PanelText(0), kReadOutFailed);
+            QCOMPARE(PanelText(t.w(), 0), kReadOutFailed);
         }
     }
 
@@ -400,11 +400,11 @@ private slots:
         for (int i = 0; i < 50; ++i)
             t.Click({150 + i, 160});
         const QRgb marked = 0xFF123456;
-        t.w().i_paint->Bitmap().setPixel(400, 50, marked);
+        Layer(t.w(), "i_paint")->Bitmap().setPixel(400, 50, marked);
         for (const QPoint p : {QPoint(260, 310), QPoint(10, 10), QPoint(401, 50)})
             t.Move(p);
-        QCOMPARE(t.w().i_paint->Bitmap().pixel(400, 50), marked);
-        QCOMPARE(t.w().PtsPixel.Count(), 50);
+        QCOMPARE(Layer(t.w(), "i_paint")->Bitmap().pixel(400, 50), marked);
+        QCOMPARE(t.doc().PtsPixel.Count(), 50);
     }
 
     // With SHIFT every move is used halfway between the position last used and
@@ -428,11 +428,11 @@ private slots:
         // Before any picture: the slow pointer works in every condition.
         TWindowUnderTest t;
         t.Move(last);
-        QCOMPARE(t.w().MouseCoor, (TPoint{last.x(), last.y()}));
-        QCursor::setPos(t.w().i_paint->mapToGlobal(last));
+        QCOMPARE(t.doc().MouseCoor, (TPoint{last.x(), last.y()}));
+        QCursor::setPos(Layer(t.w(), "i_paint")->mapToGlobal(last));
         t.Move(reported, Qt::ShiftModifier);
-        QCOMPARE(t.w().MouseCoor, (TPoint{used.x(), used.y()}));
-        QCOMPARE(QCursor::pos(), t.w().i_paint->mapToGlobal(used));
+        QCOMPARE(t.doc().MouseCoor, (TPoint{used.x(), used.y()}));
+        QCOMPARE(QCursor::pos(), Layer(t.w(), "i_paint")->mapToGlobal(used));
     }
 
     // The read-out and the selection frame use the halved position.
@@ -441,14 +441,14 @@ private slots:
         CalibrateChart(t, ChartOfAreaSize(t));
         t.Move({250, 300});
         t.Move({270, 320}, Qt::ShiftModifier);
-        QCOMPARE(t.w().PanelText(0), QString(" Coordenadas: X = 8 ; Y = 22.5"));
+        QCOMPARE(PanelText(t.w(), 0), QString(" Coordenadas: X = 8 ; Y = 22.5"));
 
-        ReleaseOn(t.w().rb_apagar);
-        QTest::mousePress(t.w().i_paint, Qt::LeftButton, Qt::NoModifier, {200, 200});
+        ReleaseOn(Find<QRadioButton>(t.w(), "rb_apagar"));
+        QTest::mousePress(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {200, 200});
         t.Move({200, 200});
         t.Move({241, 220}, Qt::ShiftModifier);
-        QCOMPARE(t.w().SelRect, (TRect{200, 200, 220, 210}));
-        QTest::mouseRelease(t.w().i_paint, Qt::LeftButton, Qt::NoModifier, {241, 220});
+        QCOMPARE(t.doc().SelRect, (TRect{200, 200, 220, 210}));
+        QTest::mouseRelease(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {241, 220});
     }
 
     // Entering the picture takes the system pointer's position, so a first
@@ -457,27 +457,27 @@ private slots:
         TWindowUnderTest t;
         t.Move({300, 300});
         const QPoint entry(40, 60);
-        const QPoint global = t.w().i_paint->mapToGlobal(entry);
+        const QPoint global = Layer(t.w(), "i_paint")->mapToGlobal(entry);
         QCursor::setPos(global);
         QEnterEvent enter{QPointF(entry), QPointF(entry), QPointF(global)};
-        QApplication::sendEvent(t.w().i_paint, &enter);
-        QCOMPARE(t.w().MouseCoor, (TPoint{40, 60}));
+        QApplication::sendEvent(Layer(t.w(), "i_paint"), &enter);
+        QCOMPARE(t.doc().MouseCoor, (TPoint{40, 60}));
         t.Move({44, 61}, Qt::ShiftModifier);
-        QCOMPARE(t.w().MouseCoor, (TPoint{42, 60}));
+        QCOMPARE(t.doc().MouseCoor, (TPoint{42, 60}));
     }
 
     // During the axis clicks a rubber line runs from the origin to the pointer.
     void rubberLineOfTheXAxis() {
         TWindowUnderTest t;
-        t.w().checkbox_mensagens->setChecked(false);
+        Find<QCheckBox>(t.w(), "checkbox_mensagens")->setChecked(false);
         t.OpenPicture(SaveFixture(ChartOfAreaSize(t), "rubber.png"));
         t.Click({100, 400});
-        QCOMPARE(t.w().ClickCond, ckcEixoX2);
+        QCOMPARE(t.doc().ClickCond, ckcEixoX2);
         t.Move({300, 400});
-        QCOMPARE(LayerPixel(*t.w().i_back, 200, 400), t.w().ClrAxes);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 200, 400), t.doc().ClrAxes);
         t.Move({100, 200});
-        QCOMPARE(LayerPixel(*t.w().i_back, 200, 400), kEmptyColor);
-        QCOMPARE(LayerPixel(*t.w().i_back, 100, 300), t.w().ClrAxes);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 200, 400), kEmptyColor);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 100, 300), t.doc().ClrAxes);
     }
 
     // A scan over a white area with no point picked finds nothing, leaves
@@ -485,18 +485,18 @@ private slots:
     void scanWithoutHits() {
         TWindowUnderTest t;
         CalibrateChart(t, ChartOfAreaSize(t));
-        t.w().checkbox_mensagens->setChecked(true);
+        Find<QCheckBox>(t.w(), "checkbox_mensagens")->setChecked(true);
         ChoosePage(t, 2);
-        QTest::mouseClick(t.w().btnAddPtsColor, Qt::LeftButton);
-        QCOMPARE(t.w().ClickCond, ckcPtsClr);
+        QTest::mouseClick(Find<QPushButton>(t.w(), "btnAddPtsColor"), Qt::LeftButton);
+        QCOMPARE(t.doc().ClickCond, ckcPtsClr);
         t.dialogs.ClearLog();
         t.Drag({150, 150}, {250, 250});
-        QCOMPARE(t.w().PtsPixel.Count(), 0);
-        QVERIFY(!t.w().b_gerar_tabela->isEnabled());
-        QCOMPARE(t.w().ClickCond, ckcPontos);
-        QCOMPARE(t.w().PageControl1->currentIndex(), 1);
-        QCOMPARE(LayerPixel(*t.w().i_paint, kOnXAxis.x(), kOnXAxis.y()), t.w().ClrAxes);
-        QVERIFY(LayerIsEmpty(*t.w().i_back));
+        QCOMPARE(t.doc().PtsPixel.Count(), 0);
+        QVERIFY(!Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(Find<QTabWidget>(t.w(), "PageControl1")->currentIndex(), 1);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), kOnXAxis.x(), kOnXAxis.y()), t.doc().ClrAxes);
+        QVERIFY(LayerIsEmpty(*Layer(t.w(), "i_back")));
         // Back from a scan the picking instruction is not repeated in a box.
         QVERIFY(t.dialogs.Log.empty());
     }
@@ -532,31 +532,31 @@ private slots:
         CalibrateChart(t, chart);
         t.Click({400, 100});
         ChoosePage(t, 2);
-        QTest::mouseClick(t.w().btnAddPtsColor, Qt::LeftButton);
-        t.w().edPtsClrDX->setText(dX);
-        t.w().edPtsClrDY->setText(dY);
+        QTest::mouseClick(Find<QPushButton>(t.w(), "btnAddPtsColor"), Qt::LeftButton);
+        Find<QLineEdit>(t.w(), "edPtsClrDX")->setText(dX);
+        Find<QLineEdit>(t.w(), "edPtsClrDY")->setText(dY);
         const QRgb marked = 0xFF123456;
-        t.w().i_paint->Bitmap().setPixel(450, 50, marked);
+        Layer(t.w(), "i_paint")->Bitmap().setPixel(450, 50, marked);
 
         t.Drag({140, 190}, {260, 210});
         QCOMPARE(t.dialogs.Errors(), QStringList{error});
-        QCOMPARE(t.w().PtsPixel.Count(), 1);
-        QCOMPARE(t.w().ClickCond, ckcPtsClr);
-        QVERIFY(!t.w().b_gerar_tabela->isEnabled());
-        QCOMPARE(t.w().i_paint->Bitmap().pixel(450, 50), marked);
-        QVERIFY(!t.w().Dragging);
-        QVERIFY(LayerIsEmpty(*t.w().i_back));
+        QCOMPARE(t.doc().PtsPixel.Count(), 1);
+        QCOMPARE(t.doc().ClickCond, ckcPtsClr);
+        QVERIFY(!Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
+        QCOMPARE(Layer(t.w(), "i_paint")->Bitmap().pixel(450, 50), marked);
+        QVERIFY(!t.doc().Dragging);
+        QVERIFY(LayerIsEmpty(*Layer(t.w(), "i_back")));
         // A move after the failed release stretches no rectangle.
         t.Move({300, 300});
-        QVERIFY(LayerIsEmpty(*t.w().i_back));
+        QVERIFY(LayerIsEmpty(*Layer(t.w(), "i_back")));
 
-        t.w().edPtsClrDX->setText("2");
-        t.w().edPtsClrDY->setText("2");
+        Find<QLineEdit>(t.w(), "edPtsClrDX")->setText("2");
+        Find<QLineEdit>(t.w(), "edPtsClrDY")->setText("2");
         t.Drag({140, 190}, {260, 210});
         QCOMPARE(t.dialogs.Errors().size(), 1);
-        QCOMPARE(t.w().PtsPixel.Count(), 1 + 25); // every 4 pixels along the run of 100
-        QCOMPARE(t.w().ClickCond, ckcPontos);
-        QVERIFY(t.w().b_gerar_tabela->isEnabled());
+        QCOMPARE(t.doc().PtsPixel.Count(), 1 + 25); // every 4 pixels along the run of 100
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QVERIFY(Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
     }
 
     // A spacing of 0 is taken as 1: the scan ends and takes every other pixel.
@@ -567,13 +567,13 @@ private slots:
             chart.setPixel(x, 200, qRgb(30, 60, 200));
         CalibrateChart(t, chart);
         ChoosePage(t, 2);
-        QTest::mouseClick(t.w().btnAddPtsColor, Qt::LeftButton);
-        t.w().edPtsClrDX->setText("0");
-        t.w().edPtsClrDY->setText("0");
+        QTest::mouseClick(Find<QPushButton>(t.w(), "btnAddPtsColor"), Qt::LeftButton);
+        Find<QLineEdit>(t.w(), "edPtsClrDX")->setText("0");
+        Find<QLineEdit>(t.w(), "edPtsClrDY")->setText("0");
         t.Drag({140, 190}, {260, 210});
-        QCOMPARE(PointsOf(t.w().PtsPixel),
+        QCOMPARE(PointsOf(t.doc().PtsPixel),
                  (QList<QPoint>{{150, 200}, {152, 200}, {154, 200}, {156, 200}, {158, 200}}));
-        QCOMPARE(t.w().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond, ckcPontos);
     }
 };
 

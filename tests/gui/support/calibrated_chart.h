@@ -12,7 +12,7 @@
 // A blank chart exactly the size of the picture area, so that opening it
 // stretches nothing and a pixel of the picture is the same pixel of i_grafico.
 inline QImage ChartOfAreaSize(TWindowUnderTest& t) {
-    const QSize area = t.w().i_grafico->Bitmap().size();
+    const QSize area = Layer(t.w(), "i_grafico")->Bitmap().size();
     return BlankChart(area.width(), area.height());
 }
 
@@ -25,7 +25,7 @@ inline QImage ChartOfAreaSize(TWindowUnderTest& t) {
 inline void CalibrateChart(TWindowUnderTest& t, const QImage& picture,
                            const QString& xRef = QStringLiteral("10"),
                            const QString& yRef = QStringLiteral("50")) {
-    t.w().checkbox_mensagens->setChecked(false);
+    Find<QCheckBox>(t.w(), "checkbox_mensagens")->setChecked(false);
     t.OpenPicture(SaveFixture(picture, QStringLiteral("calibrated_chart.png")));
     t.dialogs.YesNoAnswers.push_back(true);
     t.dialogs.InputAnswers.push_back(xRef);

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 
 TWindowUnderTest::TWindowUnderTest() {
@@ -17,24 +18,40 @@ TWindowUnderTest::~TWindowUnderTest() = default;
 
 void TWindowUnderTest::OpenPicture(const QString& path) {
     dialogs.OpenAnswers.push_back(path);
-    QTest::mouseClick(window->b_abrir, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*window, "b_abrir"), Qt::LeftButton);
 }
 
 void TWindowUnderTest::Click(QPoint p, Qt::MouseButton button) {
-    QTest::mouseClick(window->i_paint, button, Qt::NoModifier, p);
+    QTest::mouseClick(Layer(*window, "i_paint"), button, Qt::NoModifier, p);
 }
 
 void TWindowUnderTest::Drag(QPoint a, QPoint b, Qt::MouseButton button) {
-    QTest::mousePress(window->i_paint, button, Qt::NoModifier, a);
-    QTest::mouseMove(window->i_paint, b);
-    QTest::mouseRelease(window->i_paint, button, Qt::NoModifier, b);
+    QTest::mousePress(Layer(*window, "i_paint"), button, Qt::NoModifier, a);
+    QTest::mouseMove(Layer(*window, "i_paint"), b);
+    QTest::mouseRelease(Layer(*window, "i_paint"), button, Qt::NoModifier, b);
 }
 
 void TWindowUnderTest::Move(QPoint p, Qt::KeyboardModifiers modifiers) {
     // QTest::mouseMove carries no modifiers; send the event itself.
-    QMouseEvent move(QEvent::MouseMove, QPointF(p), window->i_paint->mapToGlobal(QPointF(p)),
-                     Qt::NoButton, QGuiApplication::mouseButtons(), modifiers);
-    QApplication::sendEvent(window->i_paint, &move);
+    QMouseEvent move(QEvent::MouseMove, QPointF(p),
+                     Layer(*window, "i_paint")->mapToGlobal(QPointF(p)), Qt::NoButton,
+                     QGuiApplication::mouseButtons(), modifiers);
+    QApplication::sendEvent(Layer(*window, "i_paint"), &move);
+}
+
+TLayer* Layer(QWidget& window, const char* name) {
+    return Find<TLayer>(window, name);
+}
+
+QString PanelText(QWidget& window, int panel) {
+    return Find<QLabel>(window, QStringLiteral("StatusPanel%1").arg(panel).toLatin1().constData())
+        ->text();
+}
+
+void ShowPageQuietly(QWidget& window, int index) {
+    auto* pages = Find<QTabWidget>(window, "PageControl1");
+    const QSignalBlocker quiet(pages);
+    pages->setCurrentIndex(index);
 }
 
 TColor LayerPixel(const TLayer& layer, int x, int y) {

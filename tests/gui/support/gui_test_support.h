@@ -2,12 +2,19 @@
 
 #include "app/application.h"
 #include "app/layer.h"
-#include "app/mirelda_unit.h"
+#include "app/main_window.h"
 #include "scripted_dialogs.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPoint>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
@@ -20,6 +27,8 @@ struct TWindowUnderTest {
     std::unique_ptr<Tf_mirelda> window;
 
     Tf_mirelda& w() { return *window; }
+    // The state of the work, as the window holds it.
+    TWorkDocument& doc() { return window->Document(); }
 
     // Opens a picture through the open dialog and "&Abrir Figura".
     void OpenPicture(const QString& path);
@@ -29,6 +38,25 @@ struct TWindowUnderTest {
     void Drag(QPoint a, QPoint b, Qt::MouseButton button = Qt::LeftButton);
     void Move(QPoint p, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 };
+
+// The control of the window with that object name; the test fails hard when
+// there is none, since every later step would be meaningless.
+template <class T> T* Find(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control named %s", name);
+    return found;
+}
+
+// One of the picture layers i_grafico, i_back, i_paint.
+TLayer* Layer(QWidget& window, const char* name);
+
+// What a status panel (0, 1, 2) of the main window shows.
+QString PanelText(QWidget& window, int panel);
+
+// Brings an option page to the front as the program does, running none of
+// the page-change handling.
+void ShowPageQuietly(QWidget& window, int index);
 
 // The TColor of a pixel of a layer's bitmap.
 TColor LayerPixel(const TLayer& layer, int x, int y);

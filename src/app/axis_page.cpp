@@ -1,0 +1,131 @@
+// The axis page: its controls and the handlers of its choices.
+#include "app/axis_page.h"
+
+#include "app/control_makers.h"
+#include "ui/error_report.h"
+#include "work/work_document.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kChoiceSim = 0;
+constexpr int kScaleLogarithmic = 1;
+
+TScaleKind ScaleOf(const QComboBox* box) {
+    return box->currentIndex() == kScaleLogarithmic ? TScaleKind::Logarithmic : TScaleKind::Linear;
+}
+
+} // namespace
+
+TAxisPage::TAxisPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), doc_(doc), dialogs_(dialogs) {
+    setObjectName("tabsheetAxis");
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(2, 2, 2, 2);
+
+    auto* eixos = new QGroupBox("Eixos", this);
+    eixos->setObjectName("groupbox_eixos");
+    auto* eixosForm = new QFormLayout(eixos);
+    eixosForm->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    colorbox_eixos = NewColorBox("colorbox_eixos", 0x000000FF, eixos);
+    combobox_esp_eixos =
+        NewEditableList("combobox_esp_eixos", {"1", "2", "3", "4", "5"}, "2", eixos);
+    eixosForm->addRow("Cor:", colorbox_eixos);
+    eixosForm->addRow("Espessura:", combobox_esp_eixos);
+    page->addWidget(eixos);
+
+    const QStringList scales{"Linear", "Logarítmica"};
+    const QStringList yesNo{"Sim", "Não"};
+    auto addAxisGroup = [&](const char* name, const char* caption, QComboBox*& scale,
+                            const char* scaleName, QComboBox*& crossing, const char* crossingName,
+                            const char* crossingLabel) {
+        auto* group = new QGroupBox(caption, this);
+        group->setObjectName(name);
+        group->setAlignment(Qt::AlignRight);
+        auto* form = new QFormLayout(group);
+        form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+        scale = NewList(scaleName, scales, group);
+        crossing = NewList(crossingName, yesNo, group);
+        form->addRow("Escala:", scale);
+        // The side panel is narrow: the question wraps instead of being cut.
+        auto* question = new QLabel(QString::fromUtf8(crossingLabel), group);
+        question->setWordWrap(true);
+        form->addRow(question, crossing);
+        page->addWidget(group);
+    };
+    addAxisGroup("GroupBox_eixo_x", "Eixo X", combobox_esc_x, "combobox_esc_x", combobox_cy0,
+                 "combobox_cy0", "Cruza o eixo Y em X=0 ?");
+    addAxisGroup("groupbox_eixo_y", "Eixo Y", combobox_esc_y, "combobox_esc_y", combobox_cx0,
+                 "combobox_cx0", "Cruza o eixo X em Y=0 ?");
+    page->addStretch(1);
+
+    auto guarded = [this](void (TAxisPage::*handler)()) {
+        return [this, handler] { RunHandler(dialogs_, this, [&] { (this->*handler)(); }); };
+    };
+    // A choice made by the user; choices set from the program run nothing.
+    connect(colorbox_eixos, &QComboBox::activated, this, guarded(&TAxisPage::colorbox_eixosChange));
+    connect(combobox_esc_x, &QComboBox::activated, this, guarded(&TAxisPage::combobox_esc_xChange));
+    connect(combobox_cy0, &QComboBox::activated, this, guarded(&TAxisPage::combobox_cy0Change));
+    connect(combobox_esc_y, &QComboBox::activated, this, guarded(&TAxisPage::combobox_esc_yChange));
+    connect(combobox_cx0, &QComboBox::activated, this, guarded(&TAxisPage::combobox_cx0Change));
+    // The width box answers every edit of its text.
+    connect(combobox_esp_eixos, &QComboBox::editTextChanged, this,
+            guarded(&TAxisPage::combobox_esp_eixosChange));
+    // The document reads the selectors as they stand, however they changed.
+    for (QComboBox* box : {combobox_esc_x, combobox_cy0, combobox_esc_y, combobox_cx0})
+        connect(box, &QComboBox::currentIndexChanged, this, &TAxisPage::ReadChoices);
+}
+
+void TAxisPage::ReadInitialSettings() {
+    doc_.ClrAxes = ColorOf(colorbox_eixos);
+    doc_.WidthAxes = PenSizeOf(combobox_esp_eixos);
+    ReadChoices();
+}
+
+void TAxisPage::ReadChoices() {
+    doc_.Choices =
+        TCalibChoices{ScaleOf(combobox_esc_x), combobox_cy0->currentIndex() == kChoiceSim,
+                      ScaleOf(combobox_esc_y), combobox_cx0->currentIndex() == kChoiceSim};
+}
+
+void TAxisPage::ShowChoices() {
+    const TCalibChoices& c = doc_.Choices;
+    const QSignalBlocker quietX(combobox_cy0);
+    const QSignalBlocker quietY(combobox_cx0);
+    combobox_cy0->setCurrentIndex(c.Cy0Sim ? 0 : 1);
+    combobox_cx0->setCurrentIndex(c.Cx0Sim ? 0 : 1);
+    combobox_cy0->setEnabled(doc_.CrossingUnlocked(TAxisKind::X));
+    combobox_cx0->setEnabled(doc_.CrossingUnlocked(TAxisKind::Y));
+}
+
+void TAxisPage::colorbox_eixosChange() {
+    doc_.ClrAxes = ColorOf(colorbox_eixos);
+    emit AppearanceChanged();
+}
+
+void TAxisPage::combobox_esp_eixosChange() {
+    doc_.WidthAxes = PenSizeOf(combobox_esp_eixos);
+    emit AppearanceChanged();
+}
+
+void TAxisPage::combobox_esc_xChange() {
+    doc_.ScaleChosen(TAxisKind::X);
+}
+
+void TAxisPage::combobox_cy0Change() {
+    doc_.CrossingChosen(TAxisKind::X);
+}
+
+void TAxisPage::combobox_esc_yChange() {
+    doc_.ScaleChosen(TAxisKind::Y);
+}
+
+void TAxisPage::combobox_cx0Change() {
+    doc_.CrossingChosen(TAxisKind::Y);
+}

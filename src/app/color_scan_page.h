@@ -1,0 +1,42 @@
+// The colour scan page: the colour range, its presets, the spacings, the scan button.
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TBarWidget;
+class TDialogs;
+class TWorkDocument;
+
+class TColorScanPage : public QWidget {
+    Q_OBJECT
+public:
+    TColorScanPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* parent = nullptr);
+
+    // Lists the presets and chooses "Azul", as when the window is first shown.
+    void FillPresets();
+    // Paints the gradient bar of the document's colour range.
+    void ShowColorRange();
+
+private:
+    void btnAddPtsColorClick();
+    void btnColorAClick();
+    void btnColorBClick();
+    void cbColorRangeChange();
+
+    TWorkDocument& doc_;
+    TDialogs& dialogs_;
+    QGroupBox* GroupBox1 = nullptr;
+    QComboBox* cbColorRange = nullptr;
+    QLabel* lblColorRange = nullptr;
+    QPushButton* btnColorA = nullptr;
+    TBarWidget* imgColorRange = nullptr;
+    QPushButton* btnColorB = nullptr;
+    QLineEdit* edPtsClrDX = nullptr;
+    QLineEdit* edPtsClrDY = nullptr;
+    QPushButton* btnAddPtsColor = nullptr;
+};

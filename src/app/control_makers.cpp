@@ -1,0 +1,76 @@
+// Control makers of the side panel: colour drop-downs, lists, buttons.
+#include "app/control_makers.h"
+
+#include "calib/number_text.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+struct TNamedColor {
+    const char* Name;
+    TColor Color;
+};
+
+// The colours of the two colour drop-downs: the sixteen standard ones, a few
+// extended ones, by their Portuguese names.
+constexpr TNamedColor kNamedColors[] = {
+    {"Preto", 0x00000000},         {"Marrom", 0x00000080},         {"Verde", 0x00008000},
+    {"Oliva", 0x00008080},         {"Azul-marinho", 0x00800000},   {"Roxo", 0x00800080},
+    {"Azul-petróleo", 0x00808000}, {"Cinza", 0x00808080},          {"Prata", 0x00C0C0C0},
+    {"Vermelho", 0x000000FF},      {"Lima", 0x0000FF00},           {"Amarelo", 0x0000FFFF},
+    {"Azul", 0x00FF0000},          {"Fúcsia", 0x00FF00FF},         {"Água", 0x00FFFF00},
+    {"Branco", 0x00FFFFFF},        {"Verde-dinheiro", 0x00C0DCC0}, {"Azul-céu", 0x00F0CAA6},
+    {"Creme", 0x00F0FBFF},         {"Cinza-médio", 0x00A4A0A0},    {"Laranja", 0x000080FF},
+};
+
+} // namespace
+
+QComboBox* NewColorBox(const QString& name, TColor selected, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    for (const TNamedColor& c : kNamedColors) {
+        QPixmap swatch(12, 12);
+        swatch.fill(QColor::fromRgb(TColorToRgb(c.Color)));
+        QPainter(&swatch).drawRect(0, 0, 11, 11);
+        box->addItem(QIcon(swatch), QString::fromUtf8(c.Name), QVariant::fromValue(c.Color));
+    }
+    box->setCurrentIndex(box->findData(QVariant::fromValue(selected)));
+    return box;
+}
+
+QComboBox* NewList(const QString& name, const QStringList& items, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItems(items);
+    return box;
+}
+
+QComboBox* NewEditableList(const QString& name, const QStringList& items, const QString& text,
+                           QWidget* parent) {
+    QComboBox* box = NewList(name, items, parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCurrentIndex(box->findText(text));
+    box->setEditText(text);
+    return box;
+}
+
+QPushButton* NewButton(const QString& name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+std::uint8_t PenSizeOf(const QComboBox* box) {
+    const std::int32_t value = StrToInt(box->currentText().toStdString());
+    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+}
+
+TColor ColorOf(const QComboBox* box) {
+    return box->currentData().value<TColor>();
+}

@@ -1,0 +1,86 @@
+// The main window: side panel, picture area and status bar over one work document.
+#pragma once
+
+#include "work/work_document.h"
+#include "work/work_view.h"
+
+#include <QMainWindow>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class TAxisPage;
+class TColorScanPage;
+class TDialogs;
+class TManualPointsPage;
+class TPictureArea;
+class Tf_tabela;
+
+// Composes the three option pages, the picture area and the status bar; turns
+// the buttons, keys and the "Mensagens" switch into steps of the document and
+// shows what the steps change. The document is the state of the work.
+class Tf_mirelda : public QMainWindow, private TWorkView {
+    Q_OBJECT
+public:
+    explicit Tf_mirelda(TDialogs& dialogs, QWidget* parent = nullptr);
+    ~Tf_mirelda() override;
+
+    TWorkDocument& Document() { return doc_; }
+    const TWorkDocument& Document() const { return doc_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildSidePanel();
+    void BuildStatusBar();
+    void ConnectHandlers();
+    void FormCreate();
+    void FormShow();
+
+    void b_abrirClick();
+    void b_gerar_tabelaClick();
+    void b_redefinir_eixosClick();
+    void PageControl1Change();
+    // Esc in ckcEixoX2 or ckcEixoY2; true when the key was used.
+    bool FormKeyDown(int key);
+
+    // Brings an option page to the front from the program; unlike a page the
+    // user chooses, this does not run PageControl1Change.
+    void ShowPage(int index);
+    void SetPanelText(int i, const QString& text);
+    // The question asked before a damaged picture replaces the work.
+    QString DamagedPictureQuestion(const QString& path, const QString& damage) const;
+
+    // ---- what the document's steps ask and show ----
+    std::string AskValue(const std::string& prompt) override;
+    bool AskYesNo(const std::string& question) override;
+    void Inform(const std::string& message) override;
+    void ConditionChanging(TClickCondition next) override;
+    void StatusChanged() override;
+    void ChoicesChanged() override;
+    void ShowProposedAxisY() override;
+    void ClearTransient() override;
+    void OverlayChanged() override;
+    void PointAdded(TPoint P) override;
+
+    TDialogs& dialogs_;
+    TWorkDocument doc_;
+    bool shownOnce_ = false;
+
+    QWidget* Panel1 = nullptr;
+    QPushButton* b_abrir = nullptr;
+    QPushButton* b_gerar_tabela = nullptr;
+    QPushButton* b_redefinir_eixos = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    TAxisPage* tabsheetAxis = nullptr;
+    TManualPointsPage* tabsheetManualPts = nullptr;
+    TColorScanPage* tabsheetAutomaticPts = nullptr;
+    QCheckBox* checkbox_mensagens = nullptr;
+    TPictureArea* Panel2 = nullptr;
+    QLabel* StatusPanel[3] = {nullptr, nullptr, nullptr};
+    Tf_tabela* f_tabela = nullptr;
+};

@@ -1,0 +1,127 @@
+// The work on one picture as a document: its state and the step each user action makes.
+#pragma once
+
+#include "calib/axis_calib.h"
+#include "calib/point.h"
+#include "calib/point_list.h"
+#include "colorscan/color_range.h"
+#include "colorscan/pixel_view.h"
+#include "work/click_condition.h"
+#include "work/pixels.h"
+#include "work/work_view.h"
+
+#include <cstdint>
+#include <string>
+
+// Which axis a calibration selector belongs to.
+enum class TAxisKind : std::uint8_t { X, Y };
+
+// Everything the user has done to a picture, and the decisions of each step:
+// which condition follows a click, what is stored, which points a rectangle
+// erases, when the table can be made. Each step runs to its end or stops
+// where it throws; what it changed before stays changed. Questions asked in
+// the middle of a step, and what is to be shown, go to the view.
+class TWorkDocument {
+public:
+    TWorkDocument();
+
+    // Where questions go and what shows the work; none by default.
+    void SetView(TWorkView* view) { view_ = view ? view : &NoView(); }
+
+    // ---- the picture ----
+    TPixels Picture;         // stretched to the picture area: one pixel per layer pixel
+    TPixels Original;        // as decoded, at its own resolution
+    std::string PicturePath; // where it came from, as shown to the user
+
+    // ---- calibration and points ----
+    TCalibration Calib;    // AxisX, AxisY, DecX, DecY
+    TCalibChoices Choices; // the four calibration selectors
+    TClickCondition ClickCond = ckcNone;
+    TPointList PtsPixel; // picked points in layer pixels, in picking order
+    TPointList PtsValue; // their axis values, made for the table
+
+    // ---- appearance ----
+    TColor ClrAxes = 0x000000FF;
+    std::uint8_t WidthAxes = 2;
+    TColor ClrPts = 0x00008000;
+    std::uint8_t WidthPts = 2;
+    std::uint8_t SizePts = 2;
+
+    // ---- colour scan ----
+    TColorRange ColorRange;
+    // The spacings as typed; read as integers when a rectangle is released.
+    std::string SpacingX = "2";
+    std::string SpacingY = "2";
+
+    // ---- the pointer and the rectangle being dragged ----
+    TPoint MouseCoor; // the position the pointer was last used at
+    bool Dragging = false;
+    TRect SelRect;
+
+    // ---- what the user is told ----
+    std::string Instruction;  // the instruction of the current step
+    bool Mensagens = true;    // information boxes repeat the instructions
+    bool EraseChosen = false; // "Apagar" is checked: a click inserts nothing
+    bool TableEnabled = false;
+    // The separator of typed values and of the read-out.
+    std::string DecimalSeparator = ".";
+
+    // Whether "&Redefinir Eixos" and the point pages can be used.
+    bool PictureOpen() const { return ClickCond != ckcNone; }
+    bool PointPagesEnabled() const { return ClickCond == ckcPontos || ClickCond == ckcApagar; }
+
+    // ---- steps ----
+
+    // A decoded picture becomes the work's: the points are emptied and the
+    // axis definition restarts; the calibration values are kept.
+    void OpenPicture(TPixels picture, TPixels original, std::string path);
+
+    // Changes the click condition and tells the user what to do next.
+    void DefState(TClickCondition clk);
+
+    // A press on the picture, any button: the step of the current condition.
+    void PressAt(TPoint P);
+    // The pointer moved to P while a rectangle is dragged.
+    void DragTo(TPoint P);
+    // The button was released: the dragged rectangle is scanned or erased.
+    void Release();
+
+    // "&Redefinir Eixos".
+    void RedefineAxes();
+    // Esc: drops a half-drawn axis. True when the key was used.
+    bool EscapePressed();
+
+    // A calibration selector was chosen by the user (Choices already hold
+    // the choice): while picking, the axes are fitted again or a reference
+    // still owed is asked for. A logarithmic scale locks its crossing choice
+    // at "Não".
+    void CrossingChosen(TAxisKind axis);
+    void ScaleChosen(TAxisKind axis);
+    // Whether an axis' crossing choice can be changed (not on a log scale).
+    bool CrossingUnlocked(TAxisKind axis) const;
+
+    // An option page was chosen: leaving the colour page ends a scan.
+    void PageChosen(int index);
+    // "Apagar" / "Inserir" chosen with the mouse.
+    void EraseClicked();
+    void InsertClicked();
+    // "Busca em retângulo": the next rectangle is scanned.
+    void ScanClicked();
+    // A preset of the colour range was chosen; 0 ("Custom") keeps the colours.
+    void PresetChosen(int index);
+
+    // The read-out of the axis values at P (" Coordenadas: X = ... ; Y = ...").
+    std::string ReadOut(TPoint P);
+    // PtsValue := the rounded axis values of every picked point.
+    void MakeTable();
+
+private:
+    void CalibrationClick(TPoint P);
+    // Asks for a reference value; false when the box came back empty.
+    bool ReadRefValue(const char* prompt, double& V);
+    void SetInstruction(const char* text);
+
+    static TWorkView& NoView();
+
+    TWorkView* view_ = &NoView();
+};
