@@ -1,3 +1,4 @@
+// The application object: the error report's safety net, Qt's translations, no settings left behind.
 #include "app/application.h"
 
 #include "ui/dialogs.h"

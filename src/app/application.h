@@ -1,3 +1,4 @@
+// The application object of Mirelda.
 #pragma once
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The gradient bar of the colour range, painted column by column.
 #include "app/bar_widget.h"
 
 #include <QPaintEvent>

@@ -1,3 +1,4 @@
+// The picture that shows the colour range's gradient bar.
 #pragma once
 
 #include "colorscan/color_range.h"

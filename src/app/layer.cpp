@@ -1,3 +1,4 @@
+// A picture layer: its bitmap, its transparent showing and its mouse events.
 #include "app/layer.h"
 
 #include <cmath>

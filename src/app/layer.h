@@ -1,3 +1,4 @@
+// A picture layer of the picture area: a widget backed by a bitmap.
 #pragma once
 
 #include "calib/point.h"

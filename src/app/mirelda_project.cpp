@@ -1,3 +1,4 @@
+// The program: the application, the dialogs, the main window and the about box.
 #include "app/about_box.h"
 #include "app/application.h"
 #include "app/main_window.h"

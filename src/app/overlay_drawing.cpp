@@ -1,3 +1,4 @@
+// Drawing on the layers by the picture area's pixel rules: lines, markers, frames, the overlay.
 #include "app/overlay_drawing.h"
 
 #include "app/layer.h"

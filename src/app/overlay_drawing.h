@@ -1,3 +1,4 @@
+// Drawing on the layers by the picture area's pixel rules.
 #pragma once
 
 #include "calib/axis_calib.h"

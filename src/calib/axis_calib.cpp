@@ -1,3 +1,4 @@
+// The axis calibration in extended precision: the fit, the mapping, the decimals, the proposal.
 #include "calib/axis_calib.h"
 
 #include "calib/fp_errors.h"

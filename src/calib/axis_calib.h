@@ -1,3 +1,4 @@
+// The calibration of both axes and the mapping from layer pixels to axis values.
 #pragma once
 
 #include "calib/point.h"

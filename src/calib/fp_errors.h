@@ -1,3 +1,4 @@
+// Floating-point operations that throw the platform's errors on division by zero, invalid operation, overflow.
 #pragma once
 
 #include <stdexcept>

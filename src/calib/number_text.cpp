@@ -1,3 +1,4 @@
+// Numbers as text: the general number format, reading typed numbers.
 #include "calib/number_text.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// Numbers as text: the general number format and reading typed numbers.
 #pragma once
 
 #include <cstdint>

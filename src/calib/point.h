@@ -1,3 +1,4 @@
+// TPoint and TRect: positions and rectangles in layer pixels.
 #pragma once
 
 #include <cstdint>

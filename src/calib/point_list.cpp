@@ -1,3 +1,4 @@
+// The point list: sorting and item access.
 #include "calib/point_list.h"
 
 #include "calib/rounding.h"

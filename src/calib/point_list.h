@@ -1,3 +1,4 @@
+// TPointClass and TPointList: the ordered list of points the windows hand around.
 #pragma once
 
 #include "calib/point.h"

@@ -1,3 +1,4 @@
+// Rounding to an integer: to nearest, halves to even.
 #pragma once
 
 #include <cmath>

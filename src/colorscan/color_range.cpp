@@ -1,3 +1,4 @@
+// The colour range: its limits, the colour test, the gradient bar.
 #include "colorscan/color_range.h"
 
 #include "calib/rounding.h"

@@ -1,3 +1,4 @@
+// TColorRange: the two limit colours of the colour scan, and the scan.
 #pragma once
 
 #include "calib/point.h"

@@ -1,3 +1,4 @@
+// The colour scan of a rectangle of the picture.
 #include "colorscan/color_range.h"
 #include "colorscan/near_grid.h"
 #include "colorscan/rect_helpers.h"

@@ -1,3 +1,4 @@
+// The preset colour ranges.
 #pragma once
 
 #include "colorscan/color.h"

@@ -1,3 +1,4 @@
+// The box of spacing around a point that the colour scan keeps clear.
 #pragma once
 
 #include "calib/point.h"

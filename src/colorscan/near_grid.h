@@ -1,3 +1,4 @@
+// A grid of buckets that answers "is any point near here?" in constant time.
 #pragma once
 
 #include "calib/point.h"

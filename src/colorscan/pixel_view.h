@@ -1,3 +1,4 @@
+// TPixelView: a read-only view of a picture's 32-bit pixels.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Rectangle helpers: normalising, containment, erasing the points inside.
 #include "colorscan/rect_helpers.h"
 
 #include "colorscan/near_box.h"

@@ -1,3 +1,4 @@
+// Rectangle helpers of the selection rectangles.
 #pragma once
 
 #include "calib/point.h"

@@ -1,3 +1,4 @@
+// The result table's model: cells formatted when shown.
 #include "table/point_table_model.h"
 
 #include "calib/number_text.h"

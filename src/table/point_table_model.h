@@ -1,3 +1,4 @@
+// The result table's model over a point list.
 #pragma once
 
 #include "calib/point_list.h"

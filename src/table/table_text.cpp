@@ -1,3 +1,4 @@
+// The result table as clipboard text and as file bytes, and the safe file write.
 #include "table/table_text.h"
 
 #include <QAbstractItemModel>

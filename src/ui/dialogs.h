@@ -1,3 +1,4 @@
+// TDialogs: the seam every modal interaction goes through.
 #pragma once
 
 #include "colorscan/constants.h"

@@ -1,3 +1,4 @@
+// The error report: the error box's text and showing it.
 #include "ui/error_report.h"
 
 QString ErrorReportText(const QString& message) {

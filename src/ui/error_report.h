@@ -1,3 +1,4 @@
+// The error report of the event handlers.
 #pragma once
 
 #include "ui/dialogs.h"

@@ -1,3 +1,4 @@
+// The program's pictures: icon, tab icons, the table window's button pictures.
 #include "ui/icons.h"
 
 #include <QLinearGradient>

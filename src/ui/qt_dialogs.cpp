@@ -1,3 +1,4 @@
+// The dialogs seam on Qt's standard dialogs and message boxes.
 #include "ui/qt_dialogs.h"
 
 #include <QColorDialog>

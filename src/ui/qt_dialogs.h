@@ -1,3 +1,4 @@
+// The dialogs seam on Qt's standard dialogs.
 #pragma once
 
 #include "ui/dialogs.h"

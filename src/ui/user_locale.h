@@ -1,3 +1,4 @@
+// The decimal separator the user reads and types.
 #pragma once
 
 #include <QLocale>

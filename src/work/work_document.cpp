@@ -384,7 +384,10 @@ void TWorkDocument::InsertClicked() {
 
 void TWorkDocument::ScanClicked() {
     // The next rectangle dragged on the picture is scanned (on its release).
-    DefState(ckcPtsClr);
+    // Only while points are picked or erased, as with the page's button: a
+    // scan in the middle of a calibration would leave it unfitted.
+    if (PointPagesEnabled())
+        DefState(ckcPtsClr);
 }
 
 void TWorkDocument::PresetChosen(int index) {
