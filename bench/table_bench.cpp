@@ -3,11 +3,11 @@
 // clipboard text and the file bytes for 100,000 rows. The table must open at
 // once whatever the count: the cost should grow no faster than n log n.
 
-#include "ui/dialogs.h"
 #include "calib/axis_calib.h"
 #include "calib/point_list.h"
 #include "table/tabela.h"
 #include "table/table_text.h"
+#include "ui/dialogs.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -57,6 +57,11 @@ TPointList PickedPixels(int count) {
     return pixels;
 }
 
+// The window's grid, found by its object name.
+QTableView& Grid(Tf_tabela& table) {
+    return *table.findChild<QTableView*>(QStringLiteral("grid_tabela"));
+}
+
 // Asks the view for the data of the rows it shows, as a paint would.
 int ReadVisibleRows(QTableView& grid) {
     const QAbstractItemModel& model = *grid.model();
@@ -83,9 +88,8 @@ void BM_OpenTable(benchmark::State& state) {
     QCoreApplication::processEvents();
     for (auto _ : state) {
         calib.ConvertPoints(pixels, values, TCalibChoices{});
-        table.PtsGr = &values;
-        table.AtualizaTabela();
-        benchmark::DoNotOptimize(ReadVisibleRows(*table.grid_tabela));
+        table.Load(values);
+        benchmark::DoNotOptimize(ReadVisibleRows(Grid(table)));
     }
     state.SetComplexityN(count);
 }
@@ -107,10 +111,9 @@ void BM_RefillTable(benchmark::State& state) {
     Tf_tabela table(dialogs, ".", &main);
     table.show();
     QCoreApplication::processEvents();
-    table.PtsGr = &values;
     for (auto _ : state) {
-        table.AtualizaTabela();
-        benchmark::DoNotOptimize(ReadVisibleRows(*table.grid_tabela));
+        table.Load(values);
+        benchmark::DoNotOptimize(ReadVisibleRows(Grid(table)));
     }
     state.SetComplexityN(count);
 }
@@ -126,8 +129,7 @@ struct TFullTable {
     TFullTable() : table(dialogs, ".", nullptr) {
         TCalibration calib = LinearChart();
         calib.ConvertPoints(PickedPixels(100000), values, TCalibChoices{});
-        table.PtsGr = &values;
-        table.AtualizaTabela();
+        table.Load(values);
     }
     TNoDialogs dialogs;
     TPointList values;
@@ -137,14 +139,14 @@ struct TFullTable {
 void BM_ClipboardText(benchmark::State& state) {
     TFullTable full;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ClipboardText(*full.table.grid_tabela->model()));
+        benchmark::DoNotOptimize(ClipboardText(*Grid(full.table).model()));
 }
 BENCHMARK(BM_ClipboardText)->Unit(benchmark::kMillisecond);
 
 void BM_FileBytes(benchmark::State& state) {
     TFullTable full;
     for (auto _ : state)
-        benchmark::DoNotOptimize(FileBytes(*full.table.grid_tabela->model()));
+        benchmark::DoNotOptimize(FileBytes(*Grid(full.table).model()));
 }
 BENCHMARK(BM_FileBytes)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+// The about box TAboutBox: its controls by position, and the version and date set when shown.
 #include "app/about_box.h"
 
 #include "ui/icons.h"

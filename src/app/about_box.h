@@ -1,3 +1,4 @@
+// The about box TAboutBox: program name, version, date and a short description.
 #pragma once
 
 #include <QDialog>
@@ -7,12 +8,17 @@ class QLabel;
 class QPushButton;
 
 // "Sobre": shown once at start-up, modeless, centred on the screen; OK and
-// the close box hide it.
+// the close box hide it. Its controls are private; each has its member's name
+// as object name.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QFrame* Panel1 = nullptr;
     QLabel* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;
@@ -22,7 +28,4 @@ public:
     QLabel* Comments = nullptr;
     QLabel* lblCredito = nullptr; // below the description
     QPushButton* OKButton = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };

@@ -1,3 +1,4 @@
+// The result table window Tf_tabela: building its controls, filling the grid, copying and saving.
 #include "table/tabela.h"
 
 #include "table/point_table_model.h"
@@ -117,8 +118,10 @@ void Tf_tabela::BuildOrdem() {
     gboxOrdem->setObjectName(QStringLiteral("gboxOrdem"));
     gboxOrdem->setGeometry(146, 0, 73, 82);
     ordemGroup = new QButtonGroup(this);
+    ordemGroup->setObjectName(QStringLiteral("ordemGroup"));
     for (int i = 0; i < 3; ++i) {
         auto* item = new QRadioButton(QString::fromUtf8(kOrdemItems[i]), gboxOrdem);
+        item->setObjectName(QStringLiteral("ordemItems%1").arg(i));
         item->setGeometry(8, 16 + 20 * i, 60, 20);
         ordemGroup->addButton(item, i);
         ordemItems[i] = item;
@@ -154,13 +157,17 @@ QString Tf_tabela::GridCell(int row, int column) const {
 }
 
 void Tf_tabela::ShowModal(const TPointList& aPtsGr) {
-    PtsGr = &aPtsGr;
-    AtualizaTabela();
+    Load(aPtsGr);
     // The first display is centred over the main window (QDialog does that
     // for a window never moved); later ones open where the last one closed.
     if (placed_)
         move(lastPosition_);
     exec();
+}
+
+void Tf_tabela::Load(const TPointList& aPtsGr) {
+    PtsGr = &aPtsGr;
+    AtualizaTabela();
 }
 
 void Tf_tabela::AtualizaTabela() {

@@ -1,3 +1,4 @@
+// The result table window Tf_tabela: the values in a grid, their order, clipboard and text file.
 #pragma once
 
 #include "calib/point_list.h"
@@ -16,7 +17,9 @@ class TDialogs;
 class TPointTableModel;
 
 // "Tabela": the modal result table with its order, the clipboard copy and the
-// text file.
+// text file. Its controls are private; each has its member's name as object
+// name ("grid_tabela", "btnCopia", "btnSalvaTxt", "gboxOrdem", "ordemGroup",
+// and "ordemItems0".."ordemItems2" for the items of "Ordem por:").
 class Tf_tabela : public QDialog {
     Q_OBJECT
 public:
@@ -26,13 +29,9 @@ public:
 
     // Shows aPtsGr (referenced, never changed) modally until closed.
     void ShowModal(const TPointList& aPtsGr);
-
-    // Rebuilds PtsTbl from PtsGr in the chosen order and refreshes the grid.
-    void AtualizaTabela();
-    // Puts the grid's text on the clipboard.
-    void CopiaTransf();
-    // Asks for a file name and writes the grid's text there.
-    void SalvaTxt();
+    // Takes aPtsGr (referenced, never changed) as the list to show and refills
+    // the grid from it in the chosen order, as ShowModal does before showing.
+    void Load(const TPointList& aPtsGr);
 
     // Selected order: 0 "eixo x", 1 "eixo y", 2 "clique".
     int Ordem() const;
@@ -41,16 +40,6 @@ public:
     int GridRowCount() const;
     // The text of a grid cell as shown; row 0 is the header row.
     QString GridCell(int row, int column) const;
-
-    const TPointList* PtsGr = nullptr;
-    TPointList PtsTbl;
-
-    QTableView* grid_tabela = nullptr;
-    QPushButton* btnCopia = nullptr;
-    QPushButton* btnSalvaTxt = nullptr;
-    QGroupBox* gboxOrdem = nullptr;
-    QButtonGroup* ordemGroup = nullptr;
-    QRadioButton* ordemItems[3] = {nullptr, nullptr, nullptr};
 
 public slots:
     // Every way of closing (Esc, the close box) ends here.
@@ -65,13 +54,32 @@ private:
     void BuildGrid();
     void BuildButtons();
     void BuildOrdem();
+    void KeepFirstRowTaller();
+
+    // Rebuilds PtsTbl from PtsGr in the chosen order and refreshes the grid.
+    void AtualizaTabela();
+    // Puts the grid's text on the clipboard.
+    void CopiaTransf();
+    // Asks for a file name and writes the grid's text there.
+    void SalvaTxt();
+
     void gboxOrdemClick();
     void btnCopiaClick();
     void btnSalvaTxtClick();
-    void KeepFirstRowTaller();
 
     TDialogs& dialogs_;
     std::string decimalSeparator_;
+
+    const TPointList* PtsGr = nullptr;
+    TPointList PtsTbl;
+
+    QTableView* grid_tabela = nullptr;
+    QPushButton* btnCopia = nullptr;
+    QPushButton* btnSalvaTxt = nullptr;
+    QGroupBox* gboxOrdem = nullptr;
+    QButtonGroup* ordemGroup = nullptr;
+    QRadioButton* ordemItems[3] = {nullptr, nullptr, nullptr};
+
     TPointTableModel* model_ = nullptr;
     QString lastFileName_;
     bool placed_ = false;

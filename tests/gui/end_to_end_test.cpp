@@ -99,8 +99,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             Tf_tabela* table = Find<Tf_tabela>(t.w(), "f_tabela");
             tableShown = table->isVisible();
-            QTest::mouseClick(table->ordemItems[2], Qt::LeftButton);
-            QTest::mouseClick(table->btnCopia, Qt::LeftButton);
+            QTest::mouseClick(Find<QRadioButton>(*table, "ordemItems2"), Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(*table, "btnCopia"), Qt::LeftButton);
             copied = QGuiApplication::clipboard()->text();
             QTest::keyClick(table, Qt::Key_Escape);
         });

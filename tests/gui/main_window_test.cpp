@@ -260,8 +260,8 @@ private slots:
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QCOMPARE(about.windowTitle(), QString("Sobre"));
-        QCOMPARE(about.lblVersion->text(), QString("Versão 2.2"));
-        QCOMPARE(about.lblData->text(), QString("Fevereiro / 2019"));
+        QCOMPARE(Find<QLabel>(about, "lblVersion")->text(), QString("Versão 2.2"));
+        QCOMPARE(Find<QLabel>(about, "lblData")->text(), QString("Fevereiro / 2019"));
         QVERIFY(!about.isModal());
         auto* ok = about.findChild<QPushButton*>("OKButton");
         QVERIFY(ok);

@@ -1,3 +1,4 @@
+// The result table window through real clicks: layout, orders, numbers, closing, copy and save.
 #include "gui_test_support.h"
 #include "scripted_dialogs.h"
 #include "table/tabela.h"
@@ -50,8 +51,7 @@ struct TTableUnderTest {
         main.setGeometry(100, 100, 400, 300);
         main.show();
         table = std::make_unique<Tf_tabela>(dialogs, UserDecimalSeparator(), &main);
-        table->PtsGr = &PtsValue;
-        table->AtualizaTabela();
+        table->Load(PtsValue);
     }
 
     // Shows the table without a modal loop, so the test can act on it.
@@ -93,9 +93,14 @@ struct TTableUnderTest {
     std::unique_ptr<Tf_tabela> table;
 };
 
+// An item of "Ordem por:" (0 "eixo x", 1 "eixo y", 2 "clique").
+QRadioButton* OrdemItem(Tf_tabela& table, int item) {
+    return Find<QRadioButton>(table, ("ordemItems" + QByteArray::number(item)).constData());
+}
+
 // A real click on the indicator side of an item of "Ordem por:".
 void ClickOrdem(Tf_tabela& table, int item) {
-    QRadioButton* radio = table.ordemItems[item];
+    QRadioButton* radio = OrdemItem(table, item);
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(6, radio->height() / 2));
 }
 
@@ -215,7 +220,7 @@ void SaveOver(const QString& path, bool written) {
     TTableUnderTest t({{3, 4}});
     t.Show();
     t.dialogs.SaveAnswers.push_back(path);
-    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*t.table, "btnSalvaTxt"), Qt::LeftButton);
     const QStringList errors = t.dialogs.Errors();
     if (written) {
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
@@ -275,12 +280,12 @@ void TabelaTest::onePoint() {
     QCOMPARE(t.table->GridRowCount(), 2);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
-    QTest::mouseClick(t.table->btnCopia, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*t.table, "btnCopia"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("X\tY\r1.5\t2"));
 
     const QString path = dir.filePath(QStringLiteral("one.txt"));
     t.dialogs.SaveAnswers.push_back(path);
-    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*t.table, "btnSalvaTxt"), Qt::LeftButton);
     QCOMPARE(ReadAll(path), QByteArray("X\tY\r\n------------\r\n1.5\t2\r\n"));
     QVERIFY(t.dialogs.Errors().isEmpty());
     QVERIFY(t.dialogs.Unexpected.isEmpty());
@@ -296,31 +301,34 @@ void TabelaTest::layout() {
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QVERIFY(!(w.windowFlags() & Qt::WindowMinMaxButtonsHint));
     QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(w.grid_tabela->geometry(), QRect(1, 88, 223, 345));
-    QCOMPARE(w.btnCopia->geometry(), QRect(5, 9, 65, 65));
-    QCOMPARE(w.btnSalvaTxt->geometry(), QRect(76, 9, 65, 65));
-    QCOMPARE(w.btnCopia->toolTip(), QStringLiteral("Copiar para área de transferência"));
-    QCOMPARE(w.btnSalvaTxt->toolTip(), QStringLiteral("Salvar em arquivo texto"));
-    QCOMPARE(w.gboxOrdem->title(), QStringLiteral("Ordem por:"));
-    QCOMPARE(w.gboxOrdem->geometry(), QRect(146, 0, 73, 82));
-    QCOMPARE(w.ordemItems[0]->text(), QStringLiteral("eixo x"));
-    QCOMPARE(w.ordemItems[1]->text(), QStringLiteral("eixo y"));
-    QCOMPARE(w.ordemItems[2]->text(), QStringLiteral("clique"));
+    QTableView* grid = Find<QTableView>(w, "grid_tabela");
+    QPushButton* copia = Find<QPushButton>(w, "btnCopia");
+    QPushButton* salvaTxt = Find<QPushButton>(w, "btnSalvaTxt");
+    QGroupBox* ordem = Find<QGroupBox>(w, "gboxOrdem");
+    QCOMPARE(grid->geometry(), QRect(1, 88, 223, 345));
+    QCOMPARE(copia->geometry(), QRect(5, 9, 65, 65));
+    QCOMPARE(salvaTxt->geometry(), QRect(76, 9, 65, 65));
+    QCOMPARE(copia->toolTip(), QStringLiteral("Copiar para área de transferência"));
+    QCOMPARE(salvaTxt->toolTip(), QStringLiteral("Salvar em arquivo texto"));
+    QCOMPARE(ordem->title(), QStringLiteral("Ordem por:"));
+    QCOMPARE(ordem->geometry(), QRect(146, 0, 73, 82));
+    QCOMPARE(OrdemItem(w, 0)->text(), QStringLiteral("eixo x"));
+    QCOMPARE(OrdemItem(w, 1)->text(), QStringLiteral("eixo y"));
+    QCOMPARE(OrdemItem(w, 2)->text(), QStringLiteral("clique"));
     QCOMPARE(w.Ordem(), 0);
-    QCOMPARE(w.grid_tabela->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QVERIFY(
-        !(w.grid_tabela->model()->flags(w.grid_tabela->model()->index(0, 0)) & Qt::ItemIsEditable));
-    QCOMPARE(w.grid_tabela->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(w.grid_tabela->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(!(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable));
+    QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(grid->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
 
     for (int refill = 0; refill < 2; ++refill) {
-        w.AtualizaTabela();
-        QCOMPARE(w.grid_tabela->horizontalHeader()->height(), 24);
-        QCOMPARE(w.grid_tabela->columnWidth(0), 100);
-        QCOMPARE(w.grid_tabela->columnWidth(1), 100);
-        QCOMPARE(w.grid_tabela->rowHeight(0), 30);
-        QCOMPARE(w.grid_tabela->rowHeight(1), 24);
-        QCOMPARE(w.grid_tabela->rowHeight(2), 24);
+        w.Load(t.PtsValue);
+        QCOMPARE(grid->horizontalHeader()->height(), 24);
+        QCOMPARE(grid->columnWidth(0), 100);
+        QCOMPARE(grid->columnWidth(1), 100);
+        QCOMPARE(grid->rowHeight(0), 30);
+        QCOMPARE(grid->rowHeight(1), 24);
+        QCOMPARE(grid->rowHeight(2), 24);
     }
 }
 
@@ -354,7 +362,8 @@ void TabelaTest::orders() {
 
     TTableUnderTest t(kPicked);
     t.Show();
-    QSignalSpy resets(t.table->grid_tabela->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy resets(Find<QTableView>(*t.table, "grid_tabela")->model(),
+                      &QAbstractItemModel::modelReset);
     for (int item : clicks)
         ClickOrdem(*t.table, item);
 
@@ -375,8 +384,8 @@ void TabelaTest::orders() {
 void TabelaTest::arrowKeyReorders() {
     TTableUnderTest t(kPicked);
     t.Show();
-    t.table->ordemItems[0]->setFocus();
-    QTest::keyClick(t.table->ordemItems[0], Qt::Key_Down);
+    OrdemItem(*t.table, 0)->setFocus();
+    QTest::keyClick(OrdemItem(*t.table, 0), Qt::Key_Down);
     QCOMPARE(t.table->Ordem(), 1);
     QCOMPARE(t.Column(1), (QStringList{"0", "1", "4", "9"}));
 }
@@ -400,11 +409,12 @@ void TabelaTest::numberFormat() {
     QFETCH(double, value);
     QFETCH(QString, text);
     TTableUnderTest t({{value, -value}});
-    QAbstractItemModel* model = t.table->grid_tabela->model();
+    QAbstractItemModel* model = Find<QTableView>(*t.table, "grid_tabela")->model();
     // What the view shows is what is copied.
     QCOMPARE(model->data(model->index(0, 0)).toString(), text);
     QCOMPARE(t.table->GridCell(1, 0), text);
-    t.table->CopiaTransf();
+    t.Show();
+    QTest::mouseClick(Find<QPushButton>(*t.table, "btnCopia"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text().section(u'\r', 1).section(u'\t', 0, 0), text);
 }
 
@@ -418,12 +428,12 @@ void TabelaTest::commaLocale() {
     QCOMPARE(t.table->GridCell(1, 0), QStringLiteral("2,5"));
     QCOMPARE(t.table->GridCell(1, 1), QStringLiteral("-0,125"));
 
-    QTest::mouseClick(t.table->btnCopia, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*t.table, "btnCopia"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("X\tY\r2,5\t-0,125"));
 
     const QString path = dir.filePath(QStringLiteral("virgula.txt"));
     t.dialogs.SaveAnswers.push_back(path);
-    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*t.table, "btnSalvaTxt"), Qt::LeftButton);
     QCOMPARE(ReadAll(path), QByteArray("X\tY\r\n------------\r\n2,5\t-0,125\r\n"));
 }
 
@@ -445,10 +455,11 @@ void TabelaTest::closing() {
     t.ShowModalAnd([&] {
         Tf_tabela& w = *t.table;
         wasModal = QApplication::activeModalWidget() == &w;
-        QWidget* target = how == u"grid"     ? static_cast<QWidget*>(w.grid_tabela)
-                          : how == u"button" ? static_cast<QWidget*>(w.btnSalvaTxt)
-                          : how == u"radio"  ? static_cast<QWidget*>(w.ordemItems[2])
-                                             : nullptr;
+        QWidget* target = how == u"grid" ? static_cast<QWidget*>(Find<QTableView>(w, "grid_tabela"))
+                          : how == u"button"
+                              ? static_cast<QWidget*>(Find<QPushButton>(w, "btnSalvaTxt"))
+                          : how == u"radio" ? static_cast<QWidget*>(OrdemItem(w, 2))
+                                            : nullptr;
         if (target) {
             target->setFocus();
             QTest::keyClick(target, Qt::Key_Escape);
@@ -473,7 +484,7 @@ void TabelaTest::positionAndOrderKept() {
         firstCentre = t.table->frameGeometry().center();
         ClickOrdem(*t.table, 1);
         t.table->move(37, 58);
-        QTest::keyClick(t.table->grid_tabela, Qt::Key_Escape);
+        QTest::keyClick(Find<QTableView>(*t.table, "grid_tabela"), Qt::Key_Escape);
     });
     const QPoint mainCentre = t.main.frameGeometry().center();
     QVERIFY2((firstCentre - mainCentre).manhattanLength() <= 2,
@@ -505,13 +516,13 @@ void TabelaTest::bareNameGetsTxt() {
     t.Show();
     const QString bare = dir.filePath(QStringLiteral("tabela"));
     t.dialogs.SaveAnswers.push_back(bare);
-    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*t.table, "btnSalvaTxt"), Qt::LeftButton);
     QVERIFY(!QFileInfo::exists(bare));
     QCOMPARE(ReadAll(bare + QStringLiteral(".txt")),
              QByteArray("X\tY\r\n------------\r\n3\t4\r\n"));
 
     t.dialogs.SaveAnswers.push_back(QString());
-    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*t.table, "btnSalvaTxt"), Qt::LeftButton);
     const QStringList offered = t.dialogs.Texts(Kind::Save);
     QCOMPARE(offered, (QStringList{QStringLiteral("*.txt"), bare + QStringLiteral(".txt")}));
 
@@ -520,7 +531,7 @@ void TabelaTest::bareNameGetsTxt() {
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.close();
     t.dialogs.SaveAnswers.push_back(existing);
-    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*t.table, "btnSalvaTxt"), Qt::LeftButton);
     QCOMPARE(ReadAll(existing), QByteArray("X\tY\r\n------------\r\n3\t4\r\n"));
     QVERIFY(!QFileInfo::exists(existing + QStringLiteral(".txt")));
 }
@@ -531,7 +542,7 @@ void TabelaTest::cancelledSaveWritesNothing() {
     TTableUnderTest t({{3, 4}});
     t.Show();
     t.dialogs.SaveAnswers.push_back(QString());
-    QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*t.table, "btnSalvaTxt"), Qt::LeftButton);
     QVERIFY(QDir(dir.path()).isEmpty());
     QCOMPARE(t.dialogs.Log.size(), size_t(1));
     QVERIFY(t.dialogs.Unexpected.isEmpty());
@@ -580,7 +591,7 @@ void TabelaTest::failingSave() {
         std::unique_ptr<TFileSizeLimit> limit;
         if (where == u"limit")
             limit = std::make_unique<TFileSizeLimit>(4096);
-        QTest::mouseClick(t.table->btnSalvaTxt, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(*t.table, "btnSalvaTxt"), Qt::LeftButton);
     }
 
     const QStringList errors = t.dialogs.Errors();
