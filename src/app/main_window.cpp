@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -95,11 +96,16 @@ void Tf_mirelda::BuildSidePanel() {
     b_gerar_tabela->setObjectName("b_gerar_tabela");
     b_redefinir_eixos = new QPushButton("&Redefinir Eixos", Panel1);
     b_redefinir_eixos->setObjectName("b_redefinir_eixos");
-    for (QPushButton* b : {b_abrir, b_gerar_tabela, b_redefinir_eixos}) {
+    // "&Mais" comes after the three buttons, and opens the menu of the
+    // further actions.
+    b_mais = new QPushButton("&Mais", Panel1);
+    b_mais->setObjectName("b_mais");
+    for (QPushButton* b : {b_abrir, b_gerar_tabela, b_redefinir_eixos, b_mais}) {
         b->setFixedHeight(25);
         column->addWidget(b);
     }
     b_redefinir_eixos->setEnabled(false);
+    BuildMoreMenu();
 
     PageControl1 = new QTabWidget(Panel1);
     PageControl1->setObjectName("PageControl1");
@@ -125,6 +131,12 @@ void Tf_mirelda::BuildSidePanel() {
     checkbox_mensagens->setChecked(true);
     checkbox_mensagens->setFixedHeight(17);
     column->addWidget(checkbox_mensagens);
+}
+
+void Tf_mirelda::BuildMoreMenu() {
+    menu_mais = new QMenu(b_mais);
+    menu_mais->setObjectName("menu_mais");
+    b_mais->setMenu(menu_mais);
 }
 
 void Tf_mirelda::BuildStatusBar() {
@@ -229,35 +241,49 @@ void Tf_mirelda::b_abrirClick() {
     const QString path = dialogs_.OpenPictureFile(this);
     if (path.isEmpty())
         return;
-    TLoadedPicture loaded;
     try {
-        loaded = LoadPictureStretched(path, Panel2->PictureSize());
+        OpenPath(path);
     } catch (...) {
         // A refused picture changes nothing of the work; the transient
         // drawings go as at every opening.
         Panel2->ClearTransient();
         throw;
     }
+}
+
+void Tf_mirelda::OpenPath(const QString& path) {
+    const TLoadedPicture loaded = LoadPictureStretched(path, Panel2->PictureSize());
+    const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    TPictureSource source;
+    source.Kind = TPictureSource::TKind::File;
+    source.Path = shownPath.toStdString();
+    ReplaceWork(loaded, shownPath, source, ShownFileName(path));
+}
+
+bool Tf_mirelda::ReplaceWork(const TLoadedPicture& loaded, const QString& shownSource,
+                             const TPictureSource& source, const QString& name) {
     // A picture the decoder could not read whole replaces the work only when
     // the user says so.
     if (!loaded.Damage.isEmpty() &&
-        !dialogs_.AskYesNo(this, DamagedPictureQuestion(path, loaded.Damage)))
-        return;
+        !dialogs_.AskYesNo(this, DamagedPictureQuestion(name, loaded.Damage)))
+        return false;
     Panel2->ClearTransient();
     Panel2->ShowPicture(loaded.Picture);
 
-    const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    SetPanelText(2, shownPath);
+    SetPanelText(2, shownSource);
     SetPanelText(0, QString());
     Panel2->ClearOverlay();
     ShowPage(kPageAxis);
-    doc_.OpenPicture(PixelsOf(loaded.Picture), PixelsOf(loaded.Original), shownPath.toStdString());
+    doc_.Source = source;
+    doc_.OpenPicture(PixelsOf(loaded.Picture), PixelsOf(loaded.Original),
+                     shownSource.toStdString());
+    return true;
 }
 
-QString Tf_mirelda::DamagedPictureQuestion(const QString& path, const QString& damage) const {
+QString Tf_mirelda::DamagedPictureQuestion(const QString& name, const QString& damage) const {
     QString question = QStringLiteral("A imagem \"%1\" está danificada ou incompleta: %2. "
                                       "Abri-la assim mesmo?")
-                           .arg(ShownFileName(path), damage);
+                           .arg(name, damage);
     if (doc_.ClickCond != ckcNone)
         question += QStringLiteral(" A definição dos eixos recomeça e os pontos marcados serão "
                                    "descartados.");

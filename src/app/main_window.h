@@ -1,6 +1,7 @@
 // The main window: side panel, picture area and status bar over one work document.
 #pragma once
 
+#include "picture/picture_loader.h"
 #include "work/work_document.h"
 #include "work/work_view.h"
 
@@ -9,6 +10,7 @@
 
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class TAxisPage;
@@ -30,6 +32,11 @@ public:
     TWorkDocument& Document() { return doc_; }
     const TWorkDocument& Document() const { return doc_; }
 
+    // Opens a picture file as "&Abrir Figura" does once its dialog has given
+    // the path; the way in for the command line, a dropped file, a pasted path.
+    // A refused file throws and changes nothing of the work.
+    void OpenPath(const QString& path);
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,12 +55,20 @@ private:
     // Esc in ckcEixoX2 or ckcEixoY2; true when the key was used.
     bool FormKeyDown(int key);
 
+    // The decoded picture replaces the work: the steps of opening a picture
+    // after decoding. shownSource goes to status panel 2. A damaged picture
+    // asks first; false when the user kept the work.
+    bool ReplaceWork(const TLoadedPicture& loaded, const QString& shownSource,
+                     const TPictureSource& source, const QString& name);
+    // The "&Mais" button's menu: the actions beyond the side panel's buttons.
+    void BuildMoreMenu();
+
     // Brings an option page to the front from the program; unlike a page the
     // user chooses, this does not run PageControl1Change.
     void ShowPage(int index);
     void SetPanelText(int i, const QString& text);
     // The question asked before a damaged picture replaces the work.
-    QString DamagedPictureQuestion(const QString& path, const QString& damage) const;
+    QString DamagedPictureQuestion(const QString& name, const QString& damage) const;
 
     // ---- what the document's steps ask and show ----
     std::string AskValue(const std::string& prompt) override;
@@ -75,6 +90,8 @@ private:
     QPushButton* b_abrir = nullptr;
     QPushButton* b_gerar_tabela = nullptr;
     QPushButton* b_redefinir_eixos = nullptr;
+    QPushButton* b_mais = nullptr;
+    QMenu* menu_mais = nullptr;
     QTabWidget* PageControl1 = nullptr;
     TAxisPage* tabsheetAxis = nullptr;
     TManualPointsPage* tabsheetManualPts = nullptr;

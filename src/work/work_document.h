@@ -7,6 +7,7 @@
 #include "colorscan/color_range.h"
 #include "colorscan/pixel_view.h"
 #include "work/click_condition.h"
+#include "work/picture_source.h"
 #include "work/pixels.h"
 #include "work/work_view.h"
 
@@ -32,6 +33,7 @@ public:
     TPixels Picture;         // stretched to the picture area: one pixel per layer pixel
     TPixels Original;        // as decoded, at its own resolution
     std::string PicturePath; // where it came from, as shown to the user
+    TPictureSource Source;   // where it came from, to take it again
 
     // ---- calibration and points ----
     TCalibration Calib;    // AxisX, AxisY, DecX, DecY
