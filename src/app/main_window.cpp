@@ -137,6 +137,8 @@ void Tf_mirelda::BuildMoreMenu() {
     menu_mais = new QMenu(b_mais);
     menu_mais->setObjectName("menu_mais");
     b_mais->setMenu(menu_mais);
+    AddInputActions();
+    AddRegionActions();
 }
 
 void Tf_mirelda::BuildStatusBar() {

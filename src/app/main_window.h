@@ -63,6 +63,12 @@ private:
     // The "&Mais" button's menu: the actions beyond the side panel's buttons.
     void BuildMoreMenu();
 
+    // ---- ways in: drag-and-drop, paste (picture_inputs.cpp) ----
+    void AddInputActions();
+
+    // ---- a region at full resolution, and back (picture_region.cpp) ----
+    void AddRegionActions();
+
     // Brings an option page to the front from the program; unlike a page the
     // user chooses, this does not run PageControl1Change.
     void ShowPage(int index);
