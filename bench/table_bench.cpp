@@ -29,6 +29,7 @@ public:
     void Error(QWidget*, const QString&) override {}
     std::optional<TColor> ChooseColor(QWidget*, TColor) override { return {}; }
     QString SaveTextFile(QWidget*, const QString&) override { return {}; }
+    std::optional<int> ChoosePage(QWidget*, const QString&, int) override { return {}; }
 };
 
 // A perpendicular linear chart: X 0..50 over pixels 100..1100, Y 0..50 over

@@ -6,6 +6,7 @@
 #include "app/manual_points_page.h"
 #include "app/picture_area.h"
 #include "calib/rounding.h"
+#include "picture/pdf_loader.h"
 #include "picture/picture_file.h"
 #include "picture/picture_loader.h"
 #include "table/tabela.h"
@@ -254,11 +255,34 @@ void Tf_mirelda::b_abrirClick() {
 }
 
 void Tf_mirelda::OpenPath(const QString& path) {
-    const TLoadedPicture loaded = LoadPictureStretched(path, Panel2->PictureSize());
     const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     TPictureSource source;
-    source.Kind = TPictureSource::TKind::File;
     source.Path = shownPath.toStdString();
+    // What the file holds decides, not its name: a PDF named .png is a PDF.
+    if (IsPdfFile(path)) {
+        // Loading a long document and rendering a rich page can take longer
+        // than a frame: both run off the UI thread.
+        int pageCount = 0;
+        RunOffUiThread([&] { pageCount = PdfPageCount(path); });
+        int page = 1;
+        if (pageCount > 1) {
+            const std::optional<int> chosen =
+                dialogs_.ChoosePage(this, ShownFileName(path), pageCount);
+            if (!chosen)
+                return;
+            page = *chosen;
+        }
+        const QSize size = Panel2->PictureSize();
+        TLoadedPicture loaded;
+        RunOffUiThread([&] { loaded = LoadPdfPage(path, page, size); });
+        source.Kind = TPictureSource::TKind::PdfPage;
+        source.Page = page;
+        ReplaceWork(loaded, QStringLiteral("%1 (página %2)").arg(shownPath).arg(page), source,
+                    ShownFileName(path));
+        return;
+    }
+    const TLoadedPicture loaded = LoadPictureStretched(path, Panel2->PictureSize());
+    source.Kind = TPictureSource::TKind::File;
     ReplaceWork(loaded, shownPath, source, ShownFileName(path));
 }
 

@@ -19,6 +19,8 @@ class TDialogs;
 class TManualPointsPage;
 class TPictureArea;
 class Tf_tabela;
+// What a paste or a drop brings (picture_inputs.cpp).
+struct TPictureInput;
 
 // Composes the three option pages, the picture area and the status bar; turns
 // the buttons, keys and the "Mensagens" switch into steps of the document and
@@ -65,9 +67,43 @@ private:
 
     // ---- ways in: drag-and-drop, paste (picture_inputs.cpp) ----
     void AddInputActions();
+    // "Colar figura" and the paste shortcut: a picture, a file URL or the
+    // path of a file on the clipboard opens as the picture.
+    void action_colarClick();
+    // Opens it as the picture; shownSource goes to status panel 2 for a
+    // picture held in memory, name to the messages about it.
+    void OpenInput(const TPictureInput& input, const QString& shownSource, const QString& name);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QAction* action_colar = nullptr;
 
     // ---- a region at full resolution, and back (picture_region.cpp) ----
     void AddRegionActions();
+    // "Recortar": the next rectangle dragged on the picture becomes the
+    // picture, taken from the original at its full resolution.
+    void action_recortarClick();
+    // "Figura inteira": the whole picture again.
+    void action_figura_inteiraClick();
+    // The crop mode of the picture area ended, with a rectangle of the layers
+    // or without one.
+    void CropChosen(const QRect& rect);
+    void CropCancelled();
+    // The part region of the source (in fractions of the whole) becomes the
+    // picture, after the steps of opening a picture; question is asked first
+    // when points would be discarded.
+    void ShowRegion(const TRegion& region, const QString& question);
+    // Greys out in the menu what can do nothing now; the shortcuts stay.
+    void ShowRegionActionsState();
+    QAction* action_recortar = nullptr;
+    QAction* action_figura_inteira = nullptr;
+    // The picture area is made after the menu: its crop signals are connected
+    // at the first "Recortar".
+    bool cropConnected_ = false;
 
     // Brings an option page to the front from the program; unlike a page the
     // user chooses, this does not run PageControl1Change.

@@ -1,14 +1,96 @@
-// The program: the application, the dialogs, the main window and the about box.
+// The program: the command line, the application, the dialogs, the main window and the about box.
 #include "app/about_box.h"
 #include "app/application.h"
 #include "app/main_window.h"
 #include "picture/picture_loader.h"
+#include "ui/error_report.h"
 #include "ui/qt_dialogs.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+const char* const kVersion = "2.2";
+
+struct TCommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption help{{"h", "help"}, "Mostra esta ajuda e sai."};
+    QCommandLineOption version{{"v", "version"}, "Mostra a versão do Mirelda e sai."};
+
+    TCommandLine() {
+        parser.addOption(help);
+        parser.addOption(version);
+        parser.addPositionalArgument("arquivo", "A figura ou o documento PDF a abrir.",
+                                     "[arquivo]");
+    }
+
+    // Written here, not by QCommandLineParser, whose headings are in English
+    // unless Qt's own translations happen to be installed.
+    QString HelpText() const {
+        return QStringLiteral("Uso: mirelda [opções] [arquivo]\n"
+                              "Obtém as coordenadas dos pontos de um gráfico contido numa "
+                              "imagem.\n\n"
+                              "Opções:\n"
+                              "  -h, --help     %1\n"
+                              "  -v, --version  %2\n\n"
+                              "Argumentos:\n"
+                              "  arquivo        A figura ou o documento PDF a abrir, mostrado "
+                              "assim que a janela se abre.\n")
+            .arg(help.description(), version.description());
+    }
+};
+
+void Print(FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
 
 // Mirelda: turns a picture of a chart into a table of numbers.
 int main(int argc, char** argv) {
+    // --help and --version are answered before the application starts, so
+    // that they work with no display. Qt's own options (-platform, -style...)
+    // are unknown here and only taken away by the application below.
+    {
+        TCommandLine early;
+        early.parser.parse(Arguments(argc, argv));
+        if (early.parser.isSet(early.help)) {
+            Print(stdout, early.HelpText());
+            return 0;
+        }
+        if (early.parser.isSet(early.version)) {
+            Print(stdout, QStringLiteral("Mirelda %1\n").arg(QLatin1String(kVersion)));
+            return 0;
+        }
+    }
+
     TMireldaApplication app(argc, argv);
+    app.setApplicationVersion(QLatin1String(kVersion));
     app.LoadQtTranslations();
+
+    TCommandLine commandLine;
+    if (!commandLine.parser.parse(app.arguments())) {
+        Print(stderr, QStringLiteral("mirelda: opção desconhecida: %1\n\n%2")
+                          .arg(commandLine.parser.unknownOptionNames().join(QStringLiteral(", ")),
+                               commandLine.HelpText()));
+        return 2;
+    }
+    const QStringList files = commandLine.parser.positionalArguments();
+    if (files.size() > 1)
+        Print(stderr, QStringLiteral("mirelda: abre-se um arquivo por vez; aberto só \"%1\"\n")
+                          .arg(files.first()));
 
     TQtDialogs dialogs(PictureFileFilter());
     app.SetErrorDialogs(&dialogs);
@@ -18,6 +100,14 @@ int main(int argc, char** argv) {
 
     TAboutBox AboutBox(&f_mirelda);
     AboutBox.show();
+
+    // Opened once the window and the about box are up, as if chosen in the
+    // open dialog: a file that cannot be opened is reported in the error box
+    // and leaves the empty picture area.
+    if (!files.isEmpty())
+        QTimer::singleShot(0, &f_mirelda, [&] {
+            RunHandler(dialogs, &f_mirelda, [&] { f_mirelda.OpenPath(files.first()); });
+        });
 
     return app.exec();
 }

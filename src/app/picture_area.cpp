@@ -9,6 +9,7 @@
 #include "work/work_document.h"
 
 #include <QCursor>
+#include <QShortcut>
 
 namespace {
 
@@ -30,6 +31,10 @@ TPoint Halfway(TPoint last, TPoint reported) {
 bool DragsRectangle(TClickCondition c) {
     return c == ckcApagar || c == ckcPtsClr;
 }
+
+// A crop rectangle narrower or lower than this is taken for a slip of the
+// hand, not a region.
+constexpr int kMinCropPixels = 2;
 
 } // namespace
 
@@ -61,6 +66,14 @@ TPictureArea::TPictureArea(TWorkDocument& doc, TDialogs& dialogs, QWidget* paren
             });
     connect(i_paint, &TLayer::MouseEnter, this,
             [this, guarded] { guarded([&] { i_paintMouseEnter(); }); });
+
+    // A shortcut, not a key handler: it is seen before the window's own Esc,
+    // which would otherwise drop a half-drawn axis instead. It is enabled
+    // only in the crop mode, so Esc keeps its meaning at all other times.
+    cropEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cropEscape_->setContext(Qt::WindowShortcut);
+    cropEscape_->setEnabled(false);
+    connect(cropEscape_, &QShortcut::activated, this, &TPictureArea::CancelCrop);
 }
 
 void TPictureArea::Prepare() {
@@ -87,6 +100,8 @@ QSize TPictureArea::PictureSize() const {
 }
 
 void TPictureArea::ShowPicture(const QImage& picture) {
+    // A region chosen on the picture that goes would mean nothing on the new one.
+    CancelCrop();
     i_grafico->Bitmap() = picture;
     i_grafico->Changed();
 }
@@ -124,7 +139,84 @@ void TPictureArea::ShowMarker(TPoint P) {
     i_paint->Changed();
 }
 
+void TPictureArea::StartCrop() {
+    cropMode_ = true;
+    cropDragging_ = false;
+    cropEscape_->setEnabled(true);
+}
+
+void TPictureArea::CancelCrop() {
+    if (!cropMode_)
+        return;
+    if (cropDragging_) {
+        ToggleCropFrame();
+        i_back->Changed();
+    }
+    EndCrop();
+    emit CropCancelled();
+}
+
+void TPictureArea::EndCrop() {
+    cropMode_ = false;
+    cropDragging_ = false;
+    cropEscape_->setEnabled(false);
+}
+
+void TPictureArea::ToggleCropFrame() {
+    DrawFocusFrame(*i_back, NormRect(cropRect_));
+}
+
+bool TPictureArea::CropMouseDown(int X, int Y) {
+    if (!cropMode_)
+        return false;
+    // A second button while dragging changes nothing: the next release ends
+    // the rectangle.
+    if (!cropDragging_) {
+        cropDragging_ = true;
+        cropRect_ = TRect{X, Y, X, Y};
+    }
+    return true;
+}
+
+bool TPictureArea::CropMouseMove(int X, int Y) {
+    if (!cropMode_)
+        return false;
+    doc_.MouseCoor = TPoint{X, Y};
+    if (cropDragging_) {
+        ToggleCropFrame();
+        cropRect_.Right = X;
+        cropRect_.Bottom = Y;
+        ToggleCropFrame();
+        i_back->Changed();
+    }
+    return true;
+}
+
+bool TPictureArea::CropMouseUp(int X, int Y) {
+    if (!cropMode_)
+        return false;
+    if (!cropDragging_)
+        return true; // a release of a press made before the mode began
+    ToggleCropFrame();
+    i_back->Changed();
+    cropRect_.Right = X;
+    cropRect_.Bottom = Y;
+    const QRect layer(QPoint(0, 0), PictureSize());
+    const TRect r = NormRect(cropRect_);
+    // Right and Bottom are exclusive, as for the selection rectangles; what
+    // the pointer dragged beyond the area is cut off.
+    const QRect chosen = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)) & layer;
+    EndCrop();
+    if (chosen.width() < kMinCropPixels || chosen.height() < kMinCropPixels)
+        emit CropCancelled();
+    else
+        emit CropChosen(chosen);
+    return true;
+}
+
 void TPictureArea::i_paintMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    if (CropMouseDown(X, Y))
+        return;
     if (DragsRectangle(doc_.ClickCond) && doc_.Dragging) {
         // A press while a drag is still set (a second button) starts a new
         // rectangle; its predecessor's frame is taken off first, or nothing
@@ -141,6 +233,8 @@ void TPictureArea::i_paintMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int 
 }
 
 void TPictureArea::i_paintMouseMove(Qt::KeyboardModifiers shift, int X, int Y) {
+    if (CropMouseMove(X, Y))
+        return;
     // Everything here costs the same whatever the number of points: the read-
     // out looks at the calibration only, and the overlay of markers is left
     // alone.
@@ -173,7 +267,9 @@ void TPictureArea::i_paintMouseMove(Qt::KeyboardModifiers shift, int X, int Y) {
     }
 }
 
-void TPictureArea::i_paintMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+void TPictureArea::i_paintMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    if (CropMouseUp(X, Y))
+        return;
     doc_.Release();
 }
 

@@ -6,8 +6,10 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QRect>
 #include <optional>
 
+class QShortcut;
 class TDialogs;
 class TLayer;
 class TWorkDocument;
@@ -35,9 +37,24 @@ public:
     void ShowProposedAxisY();
     void ShowMarker(TPoint P);
 
+    // The crop mode of "Recortar": the next press-drag-release on the picture
+    // draws a focus frame and reports its rectangle instead of making a step
+    // of the document; the click condition is left as it is. Esc ends it.
+    void StartCrop();
+    // Ends the crop mode, taking off a frame being dragged, and reports
+    // CropCancelled; nothing when the mode is off.
+    void CancelCrop();
+    bool Cropping() const { return cropMode_; }
+
 signals:
     // What status panel 0 is to show.
     void ReadOutChanged(const QString& text);
+    // The crop mode ended with a rectangle in layer pixels, within the layers
+    // and at least 2 x 2 pixels.
+    void CropChosen(const QRect& rect);
+    // The crop mode ended without a rectangle: Esc, a click without a drag,
+    // a rectangle under 2 pixels either way, a new picture shown.
+    void CropCancelled();
 
 private:
     void i_paintMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
@@ -47,6 +64,13 @@ private:
     // Shows the read-out at P, or that it failed; a failure is reported once
     // per calibration.
     void ShowReadOut(TPoint P);
+    // The crop mode's share of the mouse; each one true when it took the event.
+    bool CropMouseDown(int X, int Y);
+    bool CropMouseMove(int X, int Y);
+    bool CropMouseUp(int X, int Y);
+    // Draws the crop frame, or takes it off: it is drawn by inversion.
+    void ToggleCropFrame();
+    void EndCrop();
 
     TWorkDocument& doc_;
     TDialogs& dialogs_;
@@ -55,4 +79,9 @@ private:
     TLayer* i_paint = nullptr;
     // The calibration whose failing read-out was last reported.
     std::optional<TReadOutBasis> reportedReadOutFailure_;
+
+    bool cropMode_ = false;
+    bool cropDragging_ = false;
+    TRect cropRect_;                  // as dragged: from the press to the pointer
+    QShortcut* cropEscape_ = nullptr; // Esc, enabled only in the crop mode
 };

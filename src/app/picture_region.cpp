@@ -1,4 +1,158 @@
 // A region of the picture taken at full resolution ("Recortar"), and back to the whole picture.
 #include "app/main_window.h"
 
-void Tf_mirelda::AddRegionActions() {}
+#include "app/picture_area.h"
+#include "picture/pdf_loader.h"
+#include "picture/picture_file.h"
+#include "picture/picture_loader.h"
+#include "ui/dialogs.h"
+#include "ui/error_report.h"
+#include "work/region.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <memory>
+
+namespace {
+
+const QString kChooseRegionText = QStringLiteral("Selecione a região da figura a usar");
+const QString kNoPictureText = QStringLiteral("Abra primeiro a imagem que contém o gráfico.");
+const QString kAlreadyWholeText = QStringLiteral("A figura inteira já está em uso.");
+const QString kDiscardQuestionTail =
+    QStringLiteral(" A definição dos eixos recomeça e os pontos marcados serão descartados.");
+
+// The document's pixels as a QImage that keeps them alive: its own share of
+// their owner goes with the image and is let go by the image's last copy.
+// No pixel is copied, and nothing is assumed about who decoded them; the
+// loaders hand the document Format_RGB32 pixels only.
+QImage ImageOf(const TPixels& pixels) {
+    auto* owner = new std::shared_ptr<const void>(pixels.Owner);
+    return QImage(
+        pixels.View.Bits, pixels.View.Width, pixels.View.Height, pixels.View.BytesPerLine,
+        QImage::Format_RGB32,
+        [](void* info) { delete static_cast<std::shared_ptr<const void>*>(info); }, owner);
+}
+
+// The pixels r of original stretched to size by nearest pixel, as a picture
+// file is stretched when opened. The region is read in place, not copied
+// first: on a big scan the copy would cost more than the stretch.
+QImage StretchedPart(const QImage& original, TRect r, QSize size) {
+    const QImage part(
+        original.constBits() + qsizetype(r.Top) * original.bytesPerLine() + qsizetype(r.Left) * 4,
+        r.Right - r.Left, r.Bottom - r.Top, original.bytesPerLine(), QImage::Format_RGB32);
+    return part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+} // namespace
+
+void Tf_mirelda::AddRegionActions() {
+    // No standard key means "crop" or "whole picture" (Ctrl+X is the
+    // clipboard's cut): Ctrl+Shift with the initials, clear of the paste
+    // and quit keys and of the side panel's Alt accelerators.
+    action_recortar = menu_mais->addAction(QStringLiteral("Recortar"));
+    action_recortar->setObjectName("action_recortar");
+    action_recortar->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    action_figura_inteira = menu_mais->addAction(QStringLiteral("Figura inteira"));
+    action_figura_inteira->setObjectName("action_figura_inteira");
+    action_figura_inteira->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    for (QAction* action : {action_recortar, action_figura_inteira}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        // The menu is seen only while open: the window holds the actions too,
+        // so that the shortcuts work with the menu closed.
+        addAction(action);
+    }
+    connect(action_recortar, &QAction::triggered, this,
+            [this] { RunHandler(dialogs_, this, [&] { action_recortarClick(); }); });
+    connect(action_figura_inteira, &QAction::triggered, this,
+            [this] { RunHandler(dialogs_, this, [&] { action_figura_inteiraClick(); }); });
+
+    // The window hears of no opened picture here, so the state is shown as
+    // the menu opens; once it closes the actions are enabled again, so that
+    // a shortcut always reaches its handler, which says why it does nothing.
+    connect(menu_mais, &QMenu::aboutToShow, this, &Tf_mirelda::ShowRegionActionsState);
+    connect(menu_mais, &QMenu::aboutToHide, this, [this] {
+        action_recortar->setEnabled(true);
+        action_figura_inteira->setEnabled(true);
+    });
+}
+
+void Tf_mirelda::ShowRegionActionsState() {
+    action_recortar->setEnabled(!doc_.Original.IsEmpty());
+    action_figura_inteira->setEnabled(!doc_.Original.IsEmpty() && !doc_.Source.Region.IsWhole());
+}
+
+void Tf_mirelda::action_recortarClick() {
+    if (doc_.Original.IsEmpty()) {
+        dialogs_.Information(this, kNoPictureText);
+        return;
+    }
+    // A selection rectangle being dragged keeps the mouse until released.
+    if (doc_.Dragging || Panel2->Cropping())
+        return;
+    if (!cropConnected_) {
+        cropConnected_ = true;
+        connect(Panel2, &TPictureArea::CropChosen, this, [this](const QRect& rect) {
+            RunHandler(dialogs_, this, [&] { CropChosen(rect); });
+        });
+        connect(Panel2, &TPictureArea::CropCancelled, this, &Tf_mirelda::CropCancelled);
+    }
+    Panel2->StartCrop();
+    SetPanelText(1, kChooseRegionText);
+    if (doc_.Mensagens)
+        dialogs_.Information(this, kChooseRegionText);
+}
+
+void Tf_mirelda::CropCancelled() {
+    SetPanelText(1, QString::fromStdString(doc_.Instruction));
+}
+
+void Tf_mirelda::CropChosen(const QRect& rect) {
+    // The instruction comes back first: a "Não" below, or an error, leaves
+    // the work as it was, instruction included.
+    SetPanelText(1, QString::fromStdString(doc_.Instruction));
+    const QSize area = Panel2->PictureSize();
+    const TRect r{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+    const TRegion part = RegionOfRect(r, area.width(), area.height());
+    ShowRegion(ComposeRegion(doc_.Source.Region, part),
+               QStringLiteral("Usar só a região selecionada da figura?") + kDiscardQuestionTail);
+}
+
+void Tf_mirelda::action_figura_inteiraClick() {
+    if (doc_.Original.IsEmpty()) {
+        dialogs_.Information(this, kNoPictureText);
+        return;
+    }
+    if (doc_.Source.Region.IsWhole()) {
+        dialogs_.Information(this, kAlreadyWholeText);
+        return;
+    }
+    Panel2->CancelCrop();
+    ShowRegion(TRegion{}, QStringLiteral("Voltar à figura inteira?") + kDiscardQuestionTail);
+}
+
+void Tf_mirelda::ShowRegion(const TRegion& region, const QString& question) {
+    if (doc_.PtsPixel.Count() > 0 && !dialogs_.AskYesNo(this, question))
+        return;
+    TPictureSource source = doc_.Source;
+    source.Region = region;
+    const QString path = QString::fromStdString(source.Path);
+    const QSize size = Panel2->PictureSize();
+    TLoadedPicture loaded;
+    if (source.Kind == TPictureSource::TKind::PdfPage) {
+        // A page region is rendered anew at the area's size: as sharp as the
+        // page allows, whatever was shown before.
+        RunOffUiThread([&] { loaded = LoadPdfPage(path, source.Page, size, region); });
+    } else {
+        // A file or a pasted picture: the original as decoded stays the
+        // document's, whole, so that any later region comes from it too.
+        loaded.Original = ImageOf(doc_.Original);
+        loaded.Picture = StretchedPart(
+            loaded.Original, PixelRectOf(region, loaded.Original.width(), loaded.Original.height()),
+            size);
+    }
+    // What status panel 2 shows already says where the picture came from.
+    const QString shownSource = QString::fromStdString(doc_.PicturePath);
+    const QString name = path.isEmpty() ? shownSource : ShownFileName(path);
+    ReplaceWork(loaded, shownSource, source, name);
+}

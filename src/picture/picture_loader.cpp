@@ -125,16 +125,17 @@ private:
     bool sawCorruption_ = false;
 };
 
-// The GIF decoder asks for fixed chunks of the file and so reads across its
-// end on a whole file too; the other decoders ask for exactly the bytes they
-// expect to find.
-bool ReadsInChunks(const QByteArray& format) {
-    return format == "gif";
+// The BMP and PNG decoders ask for exactly the bytes they expect to find, so
+// a read that comes back short means the file ends early. Others ask for
+// fixed chunks (GIF, and JPEG in 4 KB blocks) and read across the end of a
+// whole file too: for them only a read that finds nothing left counts.
+bool ReadsExactly(const QByteArray& format) {
+    return format == "bmp" || format == "png";
 }
 
 QString DamageOf(const TReadEndWatch& watch, const TDecoderWarnings& warnings,
                  const QByteArray& format) {
-    if (watch.ReadsPastEnd() > 0 || (!ReadsInChunks(format) && watch.ReadsAcrossEnd() > 0))
+    if (watch.ReadsPastEnd() > 0 || (ReadsExactly(format) && watch.ReadsAcrossEnd() > 0))
         return QStringLiteral("o arquivo termina antes do fim da imagem");
     if (warnings.SawCorruption())
         return QStringLiteral("o decodificador encontrou dados corrompidos");
@@ -179,7 +180,9 @@ QString PictureFileFilter() {
     QStringList patterns;
     for (const QString& format : SupportedPictureFormats())
         patterns << QStringLiteral("*.") + format << QStringLiteral("*.") + format.toUpper();
-    return QStringLiteral("Imagens (%1);;Todos os arquivos (*)").arg(patterns.join(u' '));
+    // PDF pages open as pictures too (rendered, see pdf_loader.h).
+    patterns << QStringLiteral("*.pdf") << QStringLiteral("*.PDF");
+    return QStringLiteral("Imagens e PDF (%1);;Todos os arquivos (*)").arg(patterns.join(u' '));
 }
 
 TLoadedPicture LoadPictureStretched(const QString& path, QSize size) {
@@ -235,4 +238,17 @@ TLoadedPicture LoadPictureStretched(QIODevice& device, const QString& name, QSiz
     // colour scan finds.
     QImage picture = original.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return TLoadedPicture{std::move(picture), std::move(original), damage};
+}
+
+TLoadedPicture LoadPictureFromImage(QImage image, const QString& name, QSize size) {
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        Fail(QStringLiteral("A imagem \"%1\" não tem nenhum pixel que possa ser mostrado")
+                 .arg(name));
+    // The same limit as for a file: the picture becomes 32-bit whatever its
+    // format, so a 1-bit picture of 30000 x 30000 is refused here, before the
+    // conversion would take its 3.4 GB.
+    CheckDecodedSize(image.size(), image.format(), name);
+    QImage original = OnWhite(std::move(image));
+    QImage picture = original.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return TLoadedPicture{std::move(picture), std::move(original), QString()};
 }

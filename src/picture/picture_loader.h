@@ -45,3 +45,9 @@ TLoadedPicture LoadPictureStretched(const QString& path, QSize size);
 // The same for a picture held in a random-access device (name is what
 // messages call it).
 TLoadedPicture LoadPictureStretched(QIODevice& device, const QString& name, QSize size);
+
+// The same for a picture already in memory, such as one pasted or dropped
+// (name is what messages call it): refused by its size before any pixel is
+// converted, transparent parts over white, stretched as above. image keeps its
+// format; the conversion to Format_RGB32 is the one copy made.
+TLoadedPicture LoadPictureFromImage(QImage image, const QString& name, QSize size);

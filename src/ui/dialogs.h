@@ -37,4 +37,8 @@ public:
     // lastName is the name offered: a path opens its folder, a bare name (the
     // pattern "*.txt" before the first save) is only put in the name box.
     virtual QString SaveTextFile(QWidget* parent, const QString& lastName) = 0;
+
+    // Which page of the PDF document name (pageCount pages, more than one) to
+    // open, from 1; page 1 is proposed. Nothing when cancelled.
+    virtual std::optional<int> ChoosePage(QWidget* parent, const QString& name, int pageCount) = 0;
 };

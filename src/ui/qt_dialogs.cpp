@@ -133,3 +133,16 @@ QString TQtDialogs::SaveTextFile(QWidget* parent, const QString& lastName) {
     lastTextFolder_ = QFileInfo(path).absolutePath();
     return path;
 }
+
+std::optional<int> TQtDialogs::ChoosePage(QWidget* parent, const QString& name, int pageCount) {
+    bool ok = false;
+    const int page = QInputDialog::getInt(
+        parent, QStringLiteral("Página do PDF"),
+        Wrappable(QStringLiteral("O PDF \"%1\" tem %2 páginas. Qual delas abrir?")
+                      .arg(name)
+                      .arg(pageCount)),
+        1, 1, pageCount, 1, &ok);
+    if (!ok)
+        return std::nullopt;
+    return page;
+}

@@ -20,6 +20,7 @@ public:
     void Error(QWidget* parent, const QString& text) override;
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;
     QString SaveTextFile(QWidget* parent, const QString& lastName) override;
+    std::optional<int> ChoosePage(QWidget* parent, const QString& name, int pageCount) override;
 
 private:
     QString pictureFilter_;

@@ -1,8 +1,9 @@
-#include "picture/picture_loader.h"
 #include "gui_test_support.h"
+#include "picture/picture_loader.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -158,6 +159,8 @@ private slots:
     void hugeHeaderRefusedBeforeDecoding_data();
     void hugeHeaderRefusedBeforeDecoding();
     void bigPhotoAboveQtDefaultLimitOpens();
+    void wholeFilesReadInChunksAreWhole_data();
+    void wholeFilesReadInChunksAreWhole();
     void exifOrientationApplied();
     void animationGivesFirstFrame();
 
@@ -348,6 +351,35 @@ void TPictureLoaderTest::bigPhotoAboveQtDefaultLimitOpens() {
     const QImage loaded = WholePicture(path, QSize(60, 60));
     QCOMPARE(loaded.pixel(0, 0), qRgb(10, 20, 200));
     QCOMPARE(loaded.pixel(59, 59), QRgb(0xFF000000));
+}
+
+// Decoders that read their file in fixed chunks (JPEG in 4 KB blocks, GIF)
+// read across the end of a whole file: a file many chunks long is not
+// reported as damaged.
+void TPictureLoaderTest::wholeFilesReadInChunksAreWhole_data() {
+    QTest::addColumn<QString>("format");
+    for (const char* format : {"jpeg", "png", "bmp", "tiff", "webp"})
+        if (SupportedPictureFormats().contains(format))
+            QTest::newRow(format) << QString(format);
+}
+
+void TPictureLoaderTest::wholeFilesReadInChunksAreWhole() {
+    QFETCH(QString, format);
+    QImage noise(600, 400, QImage::Format_RGB32);
+    quint32 state = 7;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            state = state * 1103515245u + 12345u;
+            noise.setPixel(x, y, 0xFF000000 | (state >> 8));
+        }
+    const QString path = folder_.filePath("noise." + format);
+    QImageWriter writer(path, format.toLatin1());
+    writer.setQuality(90);
+    QVERIFY2(writer.write(noise), qPrintable(writer.errorString()));
+    QVERIFY(QFileInfo(path).size() > 64 * 1024);
+    const TLoadedPicture loaded = LoadPictureStretched(path, QSize(60, 40));
+    QCOMPARE(loaded.Damage, QString());
+    QCOMPARE(loaded.Original.size(), noise.size());
 }
 
 // A photo's orientation tag is applied before stretching.

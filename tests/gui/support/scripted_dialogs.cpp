@@ -65,3 +65,11 @@ QString TScriptedDialogs::SaveTextFile(QWidget*, const QString& lastName) {
         Unexpected << "save dialog";
     return answer.value_or(QString());
 }
+
+std::optional<int> TScriptedDialogs::ChoosePage(QWidget*, const QString& name, int pageCount) {
+    Log.push_back({Kind::Page, name, QString::number(pageCount)});
+    auto answer = Next(PageAnswers);
+    if (!answer)
+        Unexpected << "page question: " + name;
+    return answer.value_or(std::nullopt);
+}

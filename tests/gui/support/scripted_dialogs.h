@@ -13,7 +13,7 @@
 // with Cancel / No.
 class TScriptedDialogs : public TDialogs {
 public:
-    enum class Kind { Open, Input, YesNo, Information, Error, Color, Save };
+    enum class Kind { Open, Input, YesNo, Information, Error, Color, Save, Page };
     struct Shown {
         Kind kind;
         QString title;
@@ -25,6 +25,8 @@ public:
     std::deque<bool> YesNoAnswers;
     std::deque<std::optional<TColor>> ColorAnswers;
     std::deque<QString> SaveAnswers;
+    // Pages chosen in the PDF page question; nullopt is Cancel.
+    std::deque<std::optional<int>> PageAnswers;
 
     std::vector<Shown> Log;
     QStringList Unexpected;
@@ -42,4 +44,6 @@ public:
     void Error(QWidget* parent, const QString& text) override;
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;
     QString SaveTextFile(QWidget* parent, const QString& lastName) override;
+    // Recorded with the document's name as title and its page count as text.
+    std::optional<int> ChoosePage(QWidget* parent, const QString& name, int pageCount) override;
 };

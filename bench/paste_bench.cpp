@@ -1,0 +1,113 @@
+// Pasting a 1920 x 1080 screenshot: QImage's conversion alone, the picture made from it as for a
+// file, and the whole paste in a main window until the picture is painted.
+#include "app/main_window.h"
+#include "picture/picture_loader.h"
+#include "ui/dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QSize kPictureArea(1800, 950);
+
+// A screenshot-like picture: flat panels, text-like strokes and a chart, as
+// a screen grabber puts it on the clipboard (32-bit with an opaque alpha
+// channel, the form Qt decodes a pasted PNG screenshot to).
+QImage Screenshot() {
+    QImage image(1920, 1080, QImage::Format_ARGB32);
+    image.fill(qRgb(240, 240, 240));
+    QPainter p(&image);
+    p.fillRect(0, 0, 1920, 32, qRgb(50, 60, 80));
+    p.fillRect(300, 120, 1400, 860, Qt::white);
+    p.setPen(QPen(Qt::black, 1));
+    for (int y = 40; y < 1080; y += 18)
+        p.drawLine(20, y, 260, y);
+    p.setPen(QPen(Qt::blue, 3));
+    for (int i = 0; i < 8; ++i)
+        p.drawLine(320, 900 - 90 * i, 1680, 200 + 70 * i);
+    return image;
+}
+
+const QImage& TheScreenshot() {
+    static const QImage image = Screenshot();
+    return image;
+}
+
+// The floor: Qt's conversion of the pasted pixels to the layers' format.
+void ConversionOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        QImage converted = TheScreenshot().convertToFormat(QImage::Format_RGB32);
+        benchmark::DoNotOptimize(converted.constBits());
+    }
+}
+BENCHMARK(ConversionOnly)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The picture and its original as a paste makes them: the size check, the
+// transparent parts over white, the stretch to the picture area.
+void PictureFromImage(benchmark::State& state) {
+    for (auto _ : state) {
+        TLoadedPicture loaded =
+            LoadPictureFromImage(TheScreenshot(), QStringLiteral("figura colada"), kPictureArea);
+        benchmark::DoNotOptimize(loaded.Picture.constBits());
+    }
+}
+BENCHMARK(PictureFromImage)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// Answers nothing: the paste of a whole picture asks nothing; the only box
+// is the information the first picture of a run brings.
+class TSilentDialogs : public TDialogs {
+public:
+    QString OpenPictureFile(QWidget*) override { return QString(); }
+    QString InputBox(QWidget*, const QString&, const QString&) override { return QString(); }
+    bool AskYesNo(QWidget*, const QString&) override { return false; }
+    void Information(QWidget*, const QString&) override {}
+    void Error(QWidget*, const QString& text) override { Unexpected(text); }
+    std::optional<TColor> ChooseColor(QWidget*, TColor) override { return std::nullopt; }
+    QString SaveTextFile(QWidget*, const QString&) override { return QString(); }
+    std::optional<int> ChoosePage(QWidget*, const QString&, int) override { return std::nullopt; }
+
+private:
+    static void Unexpected(const QString& text) {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+        std::abort();
+    }
+};
+
+// The whole paste as the user makes it: "Colar figura" in a shown main
+// window over the screenshot on the clipboard, until the picture is painted.
+void PasteInWindow(benchmark::State& state) {
+    TSilentDialogs dialogs;
+    Tf_mirelda window(dialogs);
+    window.show();
+    QApplication::processEvents();
+    auto* paste = window.findChild<QAction*>(QStringLiteral("action_colar"));
+    auto* data = new QMimeData;
+    data->setImageData(TheScreenshot());
+    QGuiApplication::clipboard()->setMimeData(data);
+    for (auto _ : state) {
+        paste->trigger();
+        window.repaint();
+    }
+}
+BENCHMARK(PasteInWindow)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // No display needed.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
