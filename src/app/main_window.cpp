@@ -140,6 +140,8 @@ void Tf_mirelda::BuildMoreMenu() {
     b_mais->setMenu(menu_mais);
     AddInputActions();
     AddRegionActions();
+    AddUndoActions();
+    AddLoupeActions();
 }
 
 void Tf_mirelda::BuildStatusBar() {

@@ -82,6 +82,12 @@ protected:
 private:
     QAction* action_colar = nullptr;
 
+    // ---- undo and redo of point edits (undo_actions.cpp) ----
+    void AddUndoActions();
+
+    // ---- the loupe (loupe_actions.cpp) ----
+    void AddLoupeActions();
+
     // ---- a region at full resolution, and back (picture_region.cpp) ----
     void AddRegionActions();
     // "Recortar": the next rectangle dragged on the picture becomes the
