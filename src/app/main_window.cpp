@@ -339,9 +339,18 @@ bool Tf_mirelda::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
             bool used = false;
-            RunHandler(dialogs_, this,
-                       [&] { used = FormKeyDown(static_cast<QKeyEvent*>(event)->key()); });
+            RunHandler(dialogs_, this, [&] {
+                // The picture's keys come first: Esc ends a keyboard drag
+                // before it drops a half-drawn axis. A key taken stays taken
+                // when its step fails, as a click would.
+                used = Panel2->TakesKey(key);
+                if (used)
+                    Panel2->KeyPressed(key);
+                else
+                    used = FormKeyDown(key.key());
+            });
             if (used)
                 return true;
         }

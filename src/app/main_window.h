@@ -84,9 +84,17 @@ private:
 
     // ---- undo and redo of point edits (undo_actions.cpp) ----
     void AddUndoActions();
+    // The actions' texts carry the step's name; enabled only with a step.
+    void ShowUndoActionsState();
+    void action_desfazerClick();
+    void action_refazerClick();
+    QAction* action_desfazer = nullptr;
+    QAction* action_refazer = nullptr;
 
     // ---- the loupe (loupe_actions.cpp) ----
     void AddLoupeActions();
+    QAction* action_lupa = nullptr;    // the loupe always on, not only with SHIFT
+    QAction* action_lupa_8x = nullptr; // 8 times instead of 4
 
     // ---- a region at full resolution, and back (picture_region.cpp) ----
     void AddRegionActions();

@@ -2,6 +2,7 @@
 #include "app/picture_area.h"
 
 #include "app/layer.h"
+#include "app/loupe.h"
 #include "app/overlay_drawing.h"
 #include "calib/rounding.h"
 #include "colorscan/rect_helpers.h"
@@ -58,7 +59,11 @@ TPictureArea::TPictureArea(TWorkDocument& doc, TDialogs& dialogs, QWidget* paren
             });
     connect(i_paint, &TLayer::MouseMove, this,
             [this, guarded](Qt::KeyboardModifiers m, int x, int y) {
-                guarded([&] { i_paintMouseMove(m, x, y); });
+                // A move the keyboard already handled is not handled twice.
+                guarded([&] {
+                    if (!KeyMoveEcho(x, y))
+                        i_paintMouseMove(m, x, y);
+                });
             });
     connect(i_paint, &TLayer::MouseUp, this,
             [this, guarded](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
@@ -74,6 +79,8 @@ TPictureArea::TPictureArea(TWorkDocument& doc, TDialogs& dialogs, QWidget* paren
     cropEscape_->setContext(Qt::WindowShortcut);
     cropEscape_->setEnabled(false);
     connect(cropEscape_, &QShortcut::activated, this, &TPictureArea::CancelCrop);
+
+    loupe_ = new TLoupe(doc_, i_paint, this);
 }
 
 void TPictureArea::Prepare() {
@@ -247,6 +254,7 @@ void TPictureArea::i_paintMouseMove(Qt::KeyboardModifiers shift, int X, int Y) {
             QCursor::setPos(i_paint->mapToGlobal(ToQPoint(P)));
     }
     doc_.MouseCoor = P;
+    ShowLoupeAt(P, shift.testFlag(Qt::ShiftModifier));
 
     if (doc_.Dragging) {
         // The frame is drawn by inversion: drawing the old one again removes it.

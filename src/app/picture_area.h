@@ -7,11 +7,14 @@
 #include <QFrame>
 #include <QImage>
 #include <QRect>
+#include <deque>
 #include <optional>
 
+class QKeyEvent;
 class QShortcut;
 class TDialogs;
 class TLayer;
+class TLoupe;
 class TWorkDocument;
 
 // The layers i_grafico (the picture), i_back (transient drawings: rubber
@@ -45,6 +48,14 @@ public:
     // CropCancelled; nothing when the mode is off.
     void CancelCrop();
     bool Cropping() const { return cropMode_; }
+
+    // ---- the loupe (loupe.cpp) ----
+    // Shows the loupe around P (layer pixels) while SHIFT is held or it is
+    // always on, hides it otherwise; the pointer's moves and keys call it.
+    void ShowLoupeAt(TPoint P, bool shiftHeld);
+    void SetLoupeAlways(bool always);
+    // 4 or 8 loupe pixels per layer pixel.
+    void SetLoupeZoom(int zoom);
 
 signals:
     // What status panel 0 is to show.
@@ -84,4 +95,29 @@ private:
     bool cropDragging_ = false;
     TRect cropRect_;                  // as dragged: from the press to the pointer
     QShortcut* cropEscape_ = nullptr; // Esc, enabled only in the crop mode
+
+    // ---- the loupe ----
+    TLoupe* loupe_ = nullptr;
+
+    // ---- the keyboard (picture_keys.cpp) ----
+public:
+    // Whether the picture takes this key of the window: the arrow keys and
+    // Space while the pointer is over an open picture and the focused control
+    // has no use for them, Esc while a keyboard drag is in progress.
+    bool TakesKey(const QKeyEvent& key) const;
+    // The step of a key TakesKey accepted; run under the error report.
+    void KeyPressed(const QKeyEvent& key);
+
+private:
+    bool PointerOverPicture() const;
+    void KeyMove(int dX, int dY, Qt::KeyboardModifiers modifiers);
+    void KeySpace(Qt::KeyboardModifiers modifiers);
+    void DropKeyDrag();
+    // True for a move event that only reports a keyboard move already handled.
+    bool KeyMoveEcho(int X, int Y);
+
+    // A rectangle (or crop frame) started by Space, to be ended by Space or Esc.
+    bool keyDragging_ = false;
+    // Where the keyboard put the pointer, oldest first, until the system reports it.
+    std::deque<QPoint> keyMoveEchoes_;
 };

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -102,6 +103,8 @@ void TWorkDocument::OpenPicture(TPixels picture, TPixels original, std::string p
     PicturePath = std::move(path);
     TableEnabled = false;
     PtsPixel.Clear();
+    // The points are gone, so no step of theirs can be undone.
+    History_.Clear();
     Calib.AxisX.RefAtOrigin = true;
     Calib.AxisY.RefAtOrigin = true;
     view_->StatusChanged();
@@ -136,6 +139,9 @@ void TWorkDocument::PressAt(TPoint P) {
             return;
         // No look for a point already there: two clicks give two points.
         PtsPixel.AddXY(P.X, P.Y);
+        // Recorded as soon as the list changed, so the history always
+        // describes the list even if drawing the marker fails.
+        History_.Clicked(P.X, P.Y);
         view_->PointAdded(P);
         TableEnabled = true;
         view_->StatusChanged();
@@ -164,10 +170,20 @@ void TWorkDocument::Release() {
         // scanned, the condition stays, the overlay is not redrawn.
         const std::int32_t dX = StrToInt(SpacingX);
         const std::int32_t dY = StrToInt(SpacingY);
+        const std::int32_t before = PtsPixel.Count();
         ColorRange.FindPtsByColor(Picture.View, NormRect(SelRect), PtsPixel, dX, dY);
+        // The scan appends at the end: the step keeps only what it found.
+        // A scan that found nothing changed nothing and is no step.
+        if (PtsPixel.Count() > before) {
+            std::vector<TPointClass> added(PtsPixel.begin() + before, PtsPixel.end());
+            History_.Scanned(std::move(added));
+        }
         DefState(ckcPontos);
     } else if (ClickCond == ckcApagar) {
-        ErasePointsInRect(PtsPixel, SelRect);
+        std::vector<TRemovedPoint> removed = ErasePointsInRectReporting(PtsPixel, SelRect);
+        // An erase that took nothing is no step: its undo would show nothing.
+        if (!removed.empty())
+            History_.Erased(SelRect, std::move(removed));
     }
     TableEnabled = PtsPixel.Count() > 0;
     view_->StatusChanged();
@@ -408,4 +424,30 @@ std::string TWorkDocument::ReadOut(TPoint P) {
 
 void TWorkDocument::MakeTable() {
     Calib.ConvertPoints(PtsPixel, PtsValue, Choices);
+}
+
+// ---- undo and redo ----------------------------------------------------------
+// "&Redefinir Eixos" keeps the points and so the history; opening a picture
+// empties both.
+
+void TWorkDocument::Undo() {
+    if (!History_.CanUndo())
+        return;
+    History_.Undo(PtsPixel);
+    PointsRestored();
+}
+
+void TWorkDocument::Redo() {
+    if (!History_.CanRedo())
+        return;
+    History_.Redo(PtsPixel);
+    PointsRestored();
+}
+
+void TWorkDocument::PointsRestored() {
+    // As after an erase: the table needs points, and only while they are
+    // picked or erased (DefState disables it in every other condition).
+    TableEnabled = PointPagesEnabled() && PtsPixel.Count() > 0;
+    view_->StatusChanged();
+    view_->OverlayChanged();
 }

@@ -9,6 +9,7 @@
 #include "work/click_condition.h"
 #include "work/picture_source.h"
 #include "work/pixels.h"
+#include "work/point_history.h"
 #include "work/work_view.h"
 
 #include <cstdint>
@@ -117,13 +118,32 @@ public:
     // PtsValue := the rounded axis values of every picked point.
     void MakeTable();
 
+    // ---- undo and redo of the point edits ----
+    // A clicked point, an erase rectangle and a colour scan are each one
+    // step; calibration steps and opening a picture are not undone. Undo
+    // gives back the points exactly as they were, order included; redo makes
+    // the step again with the same result. Nothing happens when there is
+    // nothing to undo or redo.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return History_.CanUndo(); }
+    bool CanRedo() const { return History_.CanRedo(); }
+    // The step's name ("inserir ponto", "apagar pontos", "busca por cor");
+    // empty when there is none.
+    std::string UndoName() const { return History_.UndoName(); }
+    std::string RedoName() const { return History_.RedoName(); }
+    const TPointHistory& History() const { return History_; }
+
 private:
     void CalibrationClick(TPoint P);
     // Asks for a reference value; false when the box came back empty.
     bool ReadRefValue(const char* prompt, double& V);
     void SetInstruction(const char* text);
+    // After an undo or a redo: the overlay and "&Gerar Tabela" follow the points.
+    void PointsRestored();
 
     static TWorkView& NoView();
 
     TWorkView* view_ = &NoView();
+    TPointHistory History_;
 };
