@@ -1,4 +1,5 @@
-// The application object: the error report's safety net, Qt's translations, no settings left behind.
+// The application object: the error report's safety net, Qt's translations, no settings left
+// behind.
 #include "app/application.h"
 
 #include "ui/dialogs.h"

@@ -1,6 +1,8 @@
 // The loupe: drawing the enlarged view around the pointer and keeping it clear of the pointer.
 #include "app/loupe.h"
 
+#include "app/overlay_drawing.h"
+
 #include "app/picture_area.h"
 #include "colorscan/color.h"
 #include "work/work_document.h"
@@ -23,43 +25,6 @@ constexpr int kInset = 4;
 constexpr int kCaptionHeight = 16;
 const QColor kCrossColor(0, 160, 255);
 const QColor kFrameColor(64, 64, 64);
-
-// The axes the overlay draws in each click condition, so that the loupe
-// shows the same lines as the layer below it.
-bool ShowsXAxis(TClickCondition c) {
-    return c == ckcEixoY2 || c == ckcEscalaX || c == ckcEscalaY || c == ckcPontos;
-}
-bool ShowsYAxis(TClickCondition c) {
-    return c == ckcEscalaX || c == ckcEscalaY || c == ckcPontos;
-}
-
-// Cuts the segment a-b to the rectangle r (Liang-Barsky); false when nothing
-// is left. Done here because an axis end may lie millions of pixels away,
-// which a painter would have to walk.
-bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r) {
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    const QPointF start = a;
-    a = start + QPointF(dx, dy) * t0;
-    b = start + QPointF(dx, dy) * t1;
-    return true;
-}
 
 // For each loupe column (or row) the source pixel it shows, -1 outside the
 // shown region. The pointer's pixel centre sits at the loupe's centre; each
@@ -222,8 +187,8 @@ void TLoupe::DrawOverlay(TPoint P) {
 
     painter.setPen(QPen(QColor::fromRgb(TColorToRgb(doc_.ClrAxes)), 1));
     const TClickCondition cond = doc_.ClickCond;
-    for (const TAxisCalib* axis : {ShowsXAxis(cond) ? &doc_.Calib.AxisX : nullptr,
-                                   ShowsYAxis(cond) ? &doc_.Calib.AxisY : nullptr}) {
+    for (const TAxisCalib* axis : {DrawsXAxis(cond) ? &doc_.Calib.AxisX : nullptr,
+                                   DrawsYAxis(cond) ? &doc_.Calib.AxisY : nullptr}) {
         if (!axis)
             continue;
         QPointF a = toLoupe(axis->Origin.X, axis->Origin.Y);

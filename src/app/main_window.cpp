@@ -144,6 +144,19 @@ void Tf_mirelda::BuildMoreMenu() {
     AddLoupeActions();
 }
 
+QAction* Tf_mirelda::AddMoreAction(const char* name, const QString& text,
+                                   const QList<QKeySequence>& keys, void (Tf_mirelda::*handler)()) {
+    QAction* action = menu_mais->addAction(text);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    if (handler)
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunHandler(dialogs_, this, [&] { (this->*handler)(); }); });
+    return action;
+}
+
 void Tf_mirelda::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar");

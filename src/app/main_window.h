@@ -5,9 +5,12 @@
 #include "work/work_document.h"
 #include "work/work_view.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <string>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -64,6 +67,12 @@ private:
                      const TPictureSource& source, const QString& name);
     // The "&Mais" button's menu: the actions beyond the side panel's buttons.
     void BuildMoreMenu();
+    // One action of that menu, named name, with its keys. The window holds it
+    // too, so the keys work with the menu closed; they act for the window, so
+    // a focused text field keeps its own paste and undo keys. handler, if
+    // given, runs under the error report when the action is triggered.
+    QAction* AddMoreAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
+                           void (Tf_mirelda::*handler)() = nullptr);
 
     // ---- ways in: drag-and-drop, paste (picture_inputs.cpp) ----
     void AddInputActions();

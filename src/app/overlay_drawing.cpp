@@ -55,29 +55,12 @@ void DrawWideLine(QPainter& painter, QSize size, int width, Coord x0, Coord y0, 
         painter.drawLine(QPoint(int(x0), int(y0)), QPoint(int(x1), int(y1)));
         return;
     }
-    // Liang-Barsky against the grown rectangle.
-    const double dx = double(x1 - x0);
-    const double dy = double(y1 - y0);
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {double(x0 - left), double(right - x0), double(y0 - top),
-                         double(bottom - y0)};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return;
-    }
-    painter.drawLine(QLineF(double(x0) + t0 * dx, double(y0) + t0 * dy, double(x0) + t1 * dx,
-                            double(y0) + t1 * dy));
+    QPointF a{double(x0), double(y0)};
+    QPointF b{double(x1), double(y1)};
+    if (ClipSegment(
+            a, b,
+            QRectF(QPointF(double(left), double(top)), QPointF(double(right), double(bottom)))))
+        painter.drawLine(QLineF(a, b));
 }
 
 // One line by the pixel rules, on a bitmap that may be null.
@@ -154,14 +137,6 @@ private:
     std::vector<TRun> runs_;
 };
 
-bool DrawsXAxis(TClickCondition c) {
-    return c == ckcEixoY2 || c == ckcEscalaX || c == ckcEscalaY || c == ckcPontos;
-}
-
-bool DrawsYAxis(TClickCondition c) {
-    return c == ckcEscalaX || c == ckcEscalaY || c == ckcPontos;
-}
-
 void DrawAxisLine(TLayer& layer, const TAxisCalib& axis, const TOverlayScene& scene) {
     layer.PenColor = scene.ClrAxes;
     layer.PenWidth = scene.WidthAxes;
@@ -170,6 +145,39 @@ void DrawAxisLine(TLayer& layer, const TAxisCalib& axis, const TOverlayScene& sc
 }
 
 } // namespace
+
+bool DrawsXAxis(TClickCondition c) {
+    return c == ckcEixoY2 || c == ckcEscalaX || c == ckcEscalaY || c == ckcPontos;
+}
+
+bool DrawsYAxis(TClickCondition c) {
+    return c == ckcEscalaX || c == ckcEscalaY || c == ckcPontos;
+}
+
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r) {
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = start + QPointF(dx, dy) * t0;
+    b = start + QPointF(dx, dy) * t1;
+    return true;
+}
 
 void ClearImage(TLayer& layer, TColor color) {
     layer.FillColor = color;

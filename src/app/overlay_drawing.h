@@ -8,6 +8,8 @@
 #include "raster/thin_line.h" // kDashOn, kDashOff: the dashes of a one-pixel line
 #include "work/click_condition.h"
 
+#include <QPointF>
+#include <QRectF>
 #include <cstdint>
 
 class TLayer;
@@ -17,6 +19,17 @@ class TLayer;
 // width of 0 draws like 1, a filled rectangle covers Left..Right-1 and
 // Top..Bottom-1. Nothing is drawn outside the bitmap, whatever the
 // coordinates. Each routine marks its layer for repaint.
+
+// Whether the lasting overlay shows the X axis (ckcEixoY2, ckcEscalaX,
+// ckcEscalaY, ckcPontos) and the Y axis (ckcEscalaX, ckcEscalaY, ckcPontos)
+// in a click condition.
+bool DrawsXAxis(TClickCondition c);
+bool DrawsYAxis(TClickCondition c);
+
+// Cuts the segment a-b to the rectangle r (Liang-Barsky); false when nothing
+// is left. An axis end may lie millions of pixels away, which a painter
+// would have to walk.
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r);
 
 // Fills the whole layer with color and leaves it as the fill colour.
 void ClearImage(TLayer& layer, TColor color);

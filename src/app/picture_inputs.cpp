@@ -157,18 +157,9 @@ bool ChooseDropAction(QDropEvent* event) {
 } // namespace
 
 void Tf_mirelda::AddInputActions() {
-    action_colar = menu_mais->addAction(QStringLiteral("Colar figura"));
-    action_colar->setObjectName("action_colar");
-    action_colar->setShortcuts(QKeySequence::Paste);
-    // A focused line edit or editable list takes the paste keys for its text
-    // first (it accepts their shortcut override), so the window's shortcut
-    // only acts elsewhere in the window.
-    action_colar->setShortcutContext(Qt::WindowShortcut);
-    // The window holds the action too, so that its keys work whatever
-    // becomes of the "&Mais" button that shows the menu.
-    addAction(action_colar);
-    connect(action_colar, &QAction::triggered, this,
-            [this] { RunHandler(dialogs_, this, [&] { action_colarClick(); }); });
+    action_colar = AddMoreAction("action_colar", QStringLiteral("Colar figura"),
+                                 QKeySequence::keyBindings(QKeySequence::Paste),
+                                 &Tf_mirelda::action_colarClick);
     setAcceptDrops(true);
 }
 

@@ -50,22 +50,12 @@ void Tf_mirelda::AddRegionActions() {
     // No standard key means "crop" or "whole picture" (Ctrl+X is the
     // clipboard's cut): Ctrl+Shift with the initials, clear of the paste
     // and quit keys and of the side panel's Alt accelerators.
-    action_recortar = menu_mais->addAction(QStringLiteral("Recortar"));
-    action_recortar->setObjectName("action_recortar");
-    action_recortar->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-    action_figura_inteira = menu_mais->addAction(QStringLiteral("Figura inteira"));
-    action_figura_inteira->setObjectName("action_figura_inteira");
-    action_figura_inteira->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
-    for (QAction* action : {action_recortar, action_figura_inteira}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        // The menu is seen only while open: the window holds the actions too,
-        // so that the shortcuts work with the menu closed.
-        addAction(action);
-    }
-    connect(action_recortar, &QAction::triggered, this,
-            [this] { RunHandler(dialogs_, this, [&] { action_recortarClick(); }); });
-    connect(action_figura_inteira, &QAction::triggered, this,
-            [this] { RunHandler(dialogs_, this, [&] { action_figura_inteiraClick(); }); });
+    action_recortar = AddMoreAction("action_recortar", QStringLiteral("Recortar"),
+                                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+                                    &Tf_mirelda::action_recortarClick);
+    action_figura_inteira = AddMoreAction("action_figura_inteira", QStringLiteral("Figura inteira"),
+                                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
+                                          &Tf_mirelda::action_figura_inteiraClick);
 
     // The window hears of no opened picture here, so the state is shown as
     // the menu opens; once it closes the actions are enabled again, so that

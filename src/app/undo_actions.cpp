@@ -28,25 +28,11 @@ QList<QKeySequence> RedoKeys() {
 } // namespace
 
 void Tf_mirelda::AddUndoActions() {
-    action_desfazer = menu_mais->addAction(QStringLiteral("Desfazer"));
-    action_desfazer->setObjectName("action_desfazer");
-    action_desfazer->setShortcuts(QKeySequence::Undo);
-    action_refazer = menu_mais->addAction(QStringLiteral("Refazer"));
-    action_refazer->setObjectName("action_refazer");
-    action_refazer->setShortcuts(RedoKeys());
-    for (QAction* action : {action_desfazer, action_refazer}) {
-        // A focused line edit takes the undo keys for its own text first (it
-        // accepts their shortcut override), so the window's shortcut only
-        // acts elsewhere in the window.
-        action->setShortcutContext(Qt::WindowShortcut);
-        // The window holds the actions too, so that the shortcuts work with
-        // the menu closed.
-        addAction(action);
-    }
-    connect(action_desfazer, &QAction::triggered, this,
-            [this] { RunHandler(dialogs_, this, [&] { action_desfazerClick(); }); });
-    connect(action_refazer, &QAction::triggered, this,
-            [this] { RunHandler(dialogs_, this, [&] { action_refazerClick(); }); });
+    action_desfazer = AddMoreAction("action_desfazer", QStringLiteral("Desfazer"),
+                                    QKeySequence::keyBindings(QKeySequence::Undo),
+                                    &Tf_mirelda::action_desfazerClick);
+    action_refazer = AddMoreAction("action_refazer", QStringLiteral("Refazer"), RedoKeys(),
+                                   &Tf_mirelda::action_refazerClick);
 
     // The window hears of no step here, so the names and the state are shown
     // as the menu opens; once it closes the actions are enabled again, so
