@@ -171,7 +171,9 @@ void TWorkDocument::Release() {
         const std::int32_t dX = StrToInt(SpacingX);
         const std::int32_t dY = StrToInt(SpacingY);
         const std::int32_t before = PtsPixel.Count();
-        ColorRange.FindPtsByColor(Picture.View, NormRect(SelRect), PtsPixel, dX, dY);
+        HasLastScan = true;
+        LastScanRect = NormRect(SelRect);
+        ScanRectangle(Picture.View, ColorRange, ScanOptions, LastScanRect, PtsPixel, dX, dY);
         // The scan appends at the end: the step keeps only what it found.
         // A scan that found nothing changed nothing and is no step.
         if (PtsPixel.Count() > before) {

@@ -6,6 +6,7 @@
 #include "calib/point_list.h"
 #include "colorscan/color_range.h"
 #include "colorscan/pixel_view.h"
+#include "colorscan/scan_refine.h"
 #include "work/click_condition.h"
 #include "work/picture_source.h"
 #include "work/pixels.h"
@@ -55,6 +56,12 @@ public:
     // The spacings as typed; read as integers when a rectangle is released.
     std::string SpacingX = "2";
     std::string SpacingY = "2";
+    // Beyond the whole-pixel hits: line centres or marker centres; both off
+    // by default.
+    TScanOptions ScanOptions;
+    // The rectangle of the last colour scan, normalised; none before the first.
+    bool HasLastScan = false;
+    TRect LastScanRect;
 
     // ---- the pointer and the rectangle being dragged ----
     TPoint MouseCoor; // the position the pointer was last used at

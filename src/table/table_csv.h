@@ -1,0 +1,16 @@
+// The result table as CSV: one type for data tools, one for spreadsheets of a comma locale.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QAbstractItemModel;
+
+enum class TCsvStyle {
+    Comma,     // RFC 4180: "x,y" header, point as decimal separator, comma between values
+    Semicolon, // semicolon between values, comma as decimal separator
+};
+
+// The rows of the table's first two columns as the grid shows them (the same
+// digits), a header row x,y first, LF after every row.
+QByteArray CsvBytes(const QAbstractItemModel& table, TCsvStyle style);
