@@ -6,13 +6,16 @@
 #include "ui/error_report.h"
 #include "work/work_document.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 TColorScanPage::TColorScanPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* parent)
@@ -64,6 +67,8 @@ TColorScanPage::TColorScanPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* p
     place(btnAddPtsColor, "btnAddPtsColor", 2, 168, 116, 33);
 
     page->addWidget(GroupBox1);
+    BuildFinePositionBox();
+    page->addWidget(gboxPosicaoFina);
     page->addStretch(1);
 
     auto onClick = [this](QPushButton* button, void (TColorScanPage::*handler)()) {
@@ -76,6 +81,72 @@ TColorScanPage::TColorScanPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* p
     // A choice made by the user; choices set from the program run nothing.
     connect(cbColorRange, &QComboBox::activated, this,
             [this] { RunHandler(dialogs_, this, [&] { cbColorRangeChange(); }); });
+}
+
+void TColorScanPage::BuildFinePositionBox() {
+    gboxPosicaoFina = new QGroupBox("Posição fina", this);
+    gboxPosicaoFina->setObjectName("gboxPosicaoFina");
+    gboxPosicaoFina->setFixedSize(121, 92);
+    auto* box = new QVBoxLayout(gboxPosicaoFina);
+    box->setContentsMargins(5, 4, 4, 4);
+    box->setSpacing(2);
+    chkCentroLinha = new QCheckBox("Centro da linha", gboxPosicaoFina);
+    chkCentroLinha->setObjectName("chkCentroLinha");
+    chkCentroLinha->setToolTip(
+        "Cada ponto encontrado vai para o centro da linha, entre pixels; manchas que não "
+        "fazem parte de uma linha são descartadas");
+    chkMarcadores = new QCheckBox("Marcadores", gboxPosicaoFina);
+    chkMarcadores->setObjectName("chkMarcadores");
+    chkMarcadores->setToolTip("Um ponto no centro de cada marcador preenchido");
+    auto* sizeRow = new QHBoxLayout;
+    auto* sizeCaption = new QLabel("Mín. (px)", gboxPosicaoFina);
+    spinMarcadorMin = new QSpinBox(gboxPosicaoFina);
+    spinMarcadorMin->setObjectName("spinMarcadorMin");
+    spinMarcadorMin->setRange(1, 100000);
+    spinMarcadorMin->setToolTip("Manchas com menos pixels que isto não são marcadores");
+    sizeCaption->setBuddy(spinMarcadorMin);
+    sizeRow->addWidget(sizeCaption);
+    sizeRow->addWidget(spinMarcadorMin, 1);
+    box->addWidget(chkCentroLinha);
+    box->addWidget(chkMarcadores);
+    box->addLayout(sizeRow);
+    ShowScanSettings();
+
+    // The two are alternatives: a marker's centre is no line's centre.
+    connect(chkCentroLinha, &QCheckBox::clicked, this,
+            [this] { RunHandler(dialogs_, this, [&] { chkCentroLinhaClick(); }); });
+    connect(chkMarcadores, &QCheckBox::clicked, this,
+            [this] { RunHandler(dialogs_, this, [&] { chkMarcadoresClick(); }); });
+    connect(spinMarcadorMin, &QSpinBox::valueChanged, this,
+            [this](int value) { doc_.ScanOptions.MinMarkerPixels = value; });
+}
+
+void TColorScanPage::ShowScanSettings() {
+    const QSignalBlocker quietLine(chkCentroLinha);
+    const QSignalBlocker quietMarkers(chkMarcadores);
+    const QSignalBlocker quietSize(spinMarcadorMin);
+    const QSignalBlocker quietDX(edPtsClrDX);
+    const QSignalBlocker quietDY(edPtsClrDY);
+    edPtsClrDX->setText(QString::fromStdString(doc_.SpacingX));
+    edPtsClrDY->setText(QString::fromStdString(doc_.SpacingY));
+    chkCentroLinha->setChecked(doc_.ScanOptions.LineCentres);
+    chkMarcadores->setChecked(doc_.ScanOptions.Markers);
+    spinMarcadorMin->setValue(doc_.ScanOptions.MinMarkerPixels);
+    spinMarcadorMin->setEnabled(doc_.ScanOptions.Markers);
+}
+
+void TColorScanPage::chkCentroLinhaClick() {
+    doc_.ScanOptions.LineCentres = chkCentroLinha->isChecked();
+    if (doc_.ScanOptions.LineCentres)
+        doc_.ScanOptions.Markers = false;
+    ShowScanSettings();
+}
+
+void TColorScanPage::chkMarcadoresClick() {
+    doc_.ScanOptions.Markers = chkMarcadores->isChecked();
+    if (doc_.ScanOptions.Markers)
+        doc_.ScanOptions.LineCentres = false;
+    ShowScanSettings();
 }
 
 void TColorScanPage::FillPresets() {

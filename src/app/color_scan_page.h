@@ -3,11 +3,13 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class TBarWidget;
 class TDialogs;
 class TWorkDocument;
@@ -21,12 +23,18 @@ public:
     void FillPresets();
     // Paints the gradient bar of the document's colour range.
     void ShowColorRange();
+    // The document's spacings and scan options in their controls.
+    void ShowScanSettings();
 
 private:
     void btnAddPtsColorClick();
     void btnColorAClick();
     void btnColorBClick();
     void cbColorRangeChange();
+    // The box of the options beyond whole pixels, under the scan's box.
+    void BuildFinePositionBox();
+    void chkCentroLinhaClick();
+    void chkMarcadoresClick();
 
     TWorkDocument& doc_;
     TDialogs& dialogs_;
@@ -39,4 +47,8 @@ private:
     QLineEdit* edPtsClrDX = nullptr;
     QLineEdit* edPtsClrDY = nullptr;
     QPushButton* btnAddPtsColor = nullptr;
+    QGroupBox* gboxPosicaoFina = nullptr;
+    QCheckBox* chkCentroLinha = nullptr;
+    QCheckBox* chkMarcadores = nullptr;
+    QSpinBox* spinMarcadorMin = nullptr;
 };

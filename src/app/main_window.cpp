@@ -142,6 +142,7 @@ void Tf_mirelda::BuildMoreMenu() {
     AddRegionActions();
     AddUndoActions();
     AddLoupeActions();
+    AddProposalActions();
 }
 
 QAction* Tf_mirelda::AddMoreAction(const char* name, const QString& text,
@@ -195,6 +196,8 @@ void Tf_mirelda::ConnectHandlers() {
             &Tf_mirelda::OverlayChanged);
     connect(Panel2, &TPictureArea::ReadOutChanged, this,
             [this](const QString& text) { SetPanelText(0, text); });
+    // The user's own click wins over a calibration still being searched.
+    connect(Panel2, &TPictureArea::Pressed, this, &Tf_mirelda::DropProposal);
 
     // The window sees every key before the focused control.
     qApp->installEventFilter(this);
@@ -318,6 +321,7 @@ bool Tf_mirelda::ReplaceWork(const TLoadedPicture& loaded, const QString& shownS
     doc_.Source = source;
     doc_.OpenPicture(PixelsOf(loaded.Picture), PixelsOf(loaded.Original),
                      shownSource.toStdString());
+    ProposeOnOpen();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -21,6 +22,7 @@ class TColorScanPage;
 class TDialogs;
 class TManualPointsPage;
 class TPictureArea;
+class TProposalSearch;
 class Tf_tabela;
 // What a paste or a drop brings (picture_inputs.cpp).
 struct TPictureInput;
@@ -41,6 +43,10 @@ public:
     // the path; the way in for the command line, a dropped file, a pasted path.
     // A refused file throws and changes nothing of the work.
     void OpenPath(const QString& path);
+
+    // A search for a calibration is running, or its proposal waits for a
+    // box to close.
+    bool ProposalPending() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -127,6 +133,25 @@ private:
     // The picture area is made after the menu: its crop signals are connected
     // at the first "Recortar".
     bool cropConnected_ = false;
+
+    // ---- a calibration read off the picture (proposal_actions.cpp) ----
+    void AddProposalActions();
+    // "Propor calibração": searches now, and says so when nothing is found.
+    void action_proporClick();
+    // After a picture opened: searches when "Propor calibração ao abrir
+    // figura" is checked; drops any search of the picture before.
+    void ProposeOnOpen();
+    void StartProposalSearch();
+    // A click on the picture came first: what the search brings is not asked.
+    void DropProposal();
+    // Asks about the proposal found, now or as soon as no box is open; Sim
+    // calibrates with it, Não leaves the usual clicks.
+    void OfferProposal();
+    QAction* action_propor = nullptr;
+    QAction* action_propor_ao_abrir = nullptr;
+    TProposalSearch* proposalSearch_ = nullptr;
+    std::optional<TCalibProposal> waitingProposal_;
+    bool proposalAsked_ = false; // by the action: "nothing found" is told
 
     // Brings an option page to the front from the program; unlike a page the
     // user chooses, this does not run PageControl1Change.

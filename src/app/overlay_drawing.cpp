@@ -2,9 +2,11 @@
 #include "app/overlay_drawing.h"
 
 #include "app/layer.h"
+#include "calib/number_text.h"
 #include "raster/pixel_buffer.h"
 #include "raster/thin_line.h"
 
+#include <QFont>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -200,6 +202,24 @@ void DrawMarker(TPoint centre, TLayer& layer, TColor color, std::uint8_t width, 
     layer.PenWidth = width;
     StrokeMarker(layer.Bitmap(), centre.X, centre.Y, TColorToRgb(color), width, size,
                  layer.PenDashed);
+    layer.Changed();
+}
+
+void DrawReferenceMark(TLayer& layer, TPoint P, double value, const std::string& decimalSeparator,
+                       TColor color) {
+    constexpr int kRadius = 5;
+    QPainter painter(&layer.Bitmap());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QPen(QColor::fromRgb(TColorToRgb(color)), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPoint(P.X, P.Y), kRadius, kRadius);
+    const QString text = QString::fromStdString(FormatGeneral(value, decimalSeparator));
+    painter.drawText(QPoint(P.X + kRadius + 3, P.Y - kRadius - 3), text);
     layer.Changed();
 }
 

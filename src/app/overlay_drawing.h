@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <cstdint>
+#include <string>
 
 class TLayer;
 
@@ -39,6 +40,12 @@ void DrawLine(TPoint start, TPoint end, TLayer& layer, TColor color, std::uint8_
 
 // A cross with arms of 3 x size pixels: horizontal stroke, then vertical.
 void DrawMarker(TPoint centre, TLayer& layer, TColor color, std::uint8_t width, std::uint8_t size);
+
+// A reference of a proposed calibration: a circle around P and the value
+// read there beside it, drawn without blending so that no pixel takes the
+// overlay's empty colour.
+void DrawReferenceMark(TLayer& layer, TPoint P, double value, const std::string& decimalSeparator,
+                       TColor color);
 
 // What the focus frame does to a pixel's red, green and blue: an exclusive or,
 // so that a second frame restores the pixel. Mid-grey rather than white, so

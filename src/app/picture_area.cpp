@@ -141,6 +141,23 @@ void TPictureArea::ShowProposedAxisY() {
     i_back->PenDashed = false;
 }
 
+void TPictureArea::ShowProposal(const TCalibProposal& proposal,
+                                const std::string& decimalSeparator) {
+    i_back->PenDashed = true;
+    DrawLine(proposal.Origin, proposal.AxisPtX, *i_back, doc_.ClrAxes, 1);
+    DrawLine(proposal.Origin, proposal.AxisPtY, *i_back, doc_.ClrAxes, 1);
+    i_back->PenDashed = false;
+    DrawReferenceMark(*i_back, proposal.X.RefPt1, proposal.X.RefVal1, decimalSeparator,
+                      doc_.ClrAxes);
+    DrawReferenceMark(*i_back, proposal.X.RefPt2, proposal.X.RefVal2, decimalSeparator,
+                      doc_.ClrAxes);
+    DrawReferenceMark(*i_back, proposal.Y.RefPt1, proposal.Y.RefVal1, decimalSeparator,
+                      doc_.ClrAxes);
+    DrawReferenceMark(*i_back, proposal.Y.RefPt2, proposal.Y.RefVal2, decimalSeparator,
+                      doc_.ClrAxes);
+    i_back->Changed();
+}
+
 void TPictureArea::ShowMarker(TPoint P) {
     DrawMarker(P, *i_paint, doc_.ClrPts, doc_.WidthPts, doc_.SizePts);
     i_paint->Changed();
@@ -222,6 +239,7 @@ bool TPictureArea::CropMouseUp(int X, int Y) {
 }
 
 void TPictureArea::i_paintMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    emit Pressed();
     if (CropMouseDown(X, Y))
         return;
     if (DragsRectangle(doc_.ClickCond) && doc_.Dragging) {

@@ -1,6 +1,7 @@
 // The picture area: the three stacked layers and what the mouse does on them.
 #pragma once
 
+#include "axisfind/calib_proposal.h"
 #include "calib/axis_calib.h"
 #include "calib/point.h"
 
@@ -38,6 +39,9 @@ public:
     // The lasting overlay drawn anew from the document (RedrawOverlay).
     void DrawOverlay();
     void ShowProposedAxisY();
+    // A calibration read off the picture, on the transient layer: both axes
+    // dashed, a circle on each reference tick with the value read there.
+    void ShowProposal(const TCalibProposal& proposal, const std::string& decimalSeparator);
     void ShowMarker(TPoint P);
 
     // The crop mode of "Recortar": the next press-drag-release on the picture
@@ -58,6 +62,8 @@ public:
     void SetLoupeZoom(int zoom);
 
 signals:
+    // A press on the picture, before anything is made of it.
+    void Pressed();
     // What status panel 0 is to show.
     void ReadOutChanged(const QString& text);
     // The crop mode ended with a rectangle in layer pixels, within the layers

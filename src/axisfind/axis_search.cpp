@@ -1,1 +1,141 @@
-// (being written)
+// The horizontal lines are searched in the picture and the vertical ones in
+// its transposed copy, by the same row search: a line counts when it is dark,
+// thin and unbroken over at least 35% of the picture's width (or height),
+// within 6.5 degrees. Every pair that meets is weighed: the lower-left corner
+// of L-shaped axes or of a frame first, then axes crossing inside the plot,
+// then any other meeting; among equals, the longer pair. With no pair that
+// meets there is nothing to propose.
+//
+// The ends of an axis are not set apart when looking for ticks: a frame's
+// side at an end reaches too far to pass for a tick, while the tick often
+// drawn at the last value is kept. Only the crossing is left out.
+#include "axisfind/axis_search.h"
+
+#include "axisfind/axis_lines.h"
+#include "axisfind/axis_ticks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kCrossingShare = 0.15; // of the other line on each side: the axes cross
+
+struct TPair {
+    const TRowLine* Horizontal = nullptr; // v = y, u = x
+    const TRowLine* Vertical = nullptr;   // v = x, u = y
+    TPointF Meeting;
+    int Rank = 0;
+    double Score = 0.0;
+};
+
+std::optional<TPair> PairOf(const TRowLine& h, const TRowLine& v, std::int32_t width,
+                            std::int32_t height) {
+    const double det = 1.0 - v.Slope * h.Slope;
+    if (std::abs(det) < 1e-9)
+        return std::nullopt;
+    const double x = (v.Offset + v.Slope * h.Offset) / det;
+    const double y = h.At(x);
+    const double tolX = std::max(6.0, 0.02 * width);
+    const double tolY = std::max(6.0, 0.02 * height);
+    if (x < h.From - tolX || x > h.To + tolX || y < v.From - tolY || y > v.To + tolY)
+        return std::nullopt;
+    const bool left = x - h.From <= tolX, right = h.To - x <= tolX;
+    const bool top = y - v.From <= tolY, bottom = v.To - y <= tolY;
+    TPair pair{&h, &v, {x, y}, 2, h.Length() / width + v.Length() / height};
+    if (left && bottom)
+        pair.Rank = 0;
+    else if (!left && !right && !top && !bottom)
+        pair.Rank = 1;
+    return pair;
+}
+
+std::optional<TPair> BestPair(const std::vector<TRowLine>& rows, const std::vector<TRowLine>& cols,
+                              std::int32_t width, std::int32_t height) {
+    std::optional<TPair> best;
+    for (const TRowLine& h : rows)
+        for (const TRowLine& v : cols) {
+            const auto pair = PairOf(h, v, width, height);
+            if (pair && (!best || pair->Rank < best->Rank ||
+                         (pair->Rank == best->Rank && pair->Score > best->Score)))
+                best = pair;
+        }
+    return best;
+}
+
+double MedianSpacing(const std::vector<TRowTick>& ticks) {
+    if (ticks.size() < 2)
+        return 80.0;
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        gaps.push_back(ticks[i].U - ticks[i - 1].U);
+    std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+    return gaps[gaps.size() / 2];
+}
+
+// The labels of one axis, on the side away from the other axis's body; when
+// the other axis reaches well to both sides, on the side with more of them.
+std::vector<TRowBox> Labels(const TGreyPicture& grey, const TRowLine& line,
+                            const std::vector<TRowTick>& ticks, double bodyBefore, double bodyAfter,
+                            int preferredSide, bool labelAlongU) {
+    const double spacing = MedianSpacing(ticks);
+    auto onSide = [&](int side) {
+        std::vector<TRowBox> boxes;
+        for (const TRowTick& tick : ticks)
+            boxes.push_back(FindRowLabel(grey, line, tick, side, spacing, labelAlongU));
+        return boxes;
+    };
+    const double body = bodyBefore + bodyAfter;
+    if (std::min(bodyBefore, bodyAfter) <= kCrossingShare * body)
+        return onSide(bodyBefore > bodyAfter ? +1 : -1);
+    auto found = [](const std::vector<TRowBox>& boxes) {
+        return std::count_if(boxes.begin(), boxes.end(), [](const TRowBox& b) { return b.Found; });
+    };
+    auto preferred = onSide(preferredSide);
+    auto other = onSide(-preferredSide);
+    return found(other) > found(preferred) ? other : preferred;
+}
+
+constexpr TRect kNoBox{0, 0, -1, -1};
+
+} // namespace
+
+std::optional<TFoundAxes> FindAxes(const TPixelView& picture) {
+    if (picture.Bits == nullptr || picture.Width < 16 || picture.Height < 16)
+        return std::nullopt;
+    const TGreyPicture grey(picture);
+    const auto rows = FindRowLines(grey);
+    if (rows.empty())
+        return std::nullopt;
+    const TGreyPicture transposed = grey.Transposed();
+    const auto cols = FindRowLines(transposed);
+    const auto pair = BestPair(rows, cols, picture.Width, picture.Height);
+    if (!pair)
+        return std::nullopt;
+    const TRowLine& h = *pair->Horizontal;
+    const TRowLine& v = *pair->Vertical;
+    const TPointF origin = pair->Meeting;
+
+    TFoundAxes axes;
+    axes.Origin = origin;
+    axes.AxisX = {{h.From, h.At(h.From)}, {h.To, h.At(h.To)}};
+    axes.AxisY = {{v.At(v.To), v.To}, {v.At(v.From), v.From}};
+
+    const auto ticksX = FindRowTicks(grey, h, origin.X, v.Thickness / 2.0 + 3.0);
+    const auto labelsX = Labels(grey, h, ticksX, origin.Y - v.From, v.To - origin.Y, +1, true);
+    for (std::size_t i = 0; i < ticksX.size(); ++i) {
+        const TRowBox& b = labelsX[i];
+        axes.TicksX.push_back(
+            {{ticksX[i].U, h.At(ticksX[i].U)}, b.Found ? TRect{b.U0, b.V0, b.U1, b.V1} : kNoBox});
+    }
+
+    const auto ticksY = FindRowTicks(transposed, v, origin.Y, h.Thickness / 2.0 + 3.0);
+    const auto labelsY =
+        Labels(transposed, v, ticksY, origin.X - h.From, h.To - origin.X, -1, false);
+    for (std::size_t i = ticksY.size(); i-- > 0;) {
+        const TRowBox& b = labelsY[i];
+        axes.TicksY.push_back(
+            {{v.At(ticksY[i].U), ticksY[i].U}, b.Found ? TRect{b.V0, b.U0, b.V1, b.U1} : kNoBox});
+    }
+    return axes;
+}

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -185,10 +186,37 @@ template <class ValueAt> std::int32_t DecimalsAround(Real px, Real py, ValueAt v
     return static_cast<std::int32_t>(-RoundChecked(Ln(d) * 0.4343L));
 }
 
-// DecX and DecY at P, in the frame f.
-void DecimalsAt(TCalibration& c, const TFrame& f, TPoint P, const TCalibChoices& choices) {
-    c.DecX = DecimalsAround(P.X, P.Y, [&](Real px, Real py) { return XAt(c, f, px, py, choices); });
-    c.DecY = DecimalsAround(P.X, P.Y, [&](Real px, Real py) { return YAt(c, f, px, py, choices); });
+// DecX and DecY at (px, py), in the frame f.
+void DecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py, const TCalibChoices& choices) {
+    c.DecX = DecimalsAround(px, py, [&](Real x, Real y) { return XAt(c, f, x, y, choices); });
+    c.DecY = DecimalsAround(px, py, [&](Real x, Real y) { return YAt(c, f, x, y, choices); });
+}
+
+// Converts source into destination, each point taken at the position
+// positionOf gives it.
+template <class PositionOf>
+void ConvertEach(TCalibration& c, const TPointList& source, TPointList& destination,
+                 const TCalibChoices& choices, PositionOf positionOf) {
+    // Converting a list into itself must read the pixel points before the
+    // destination is emptied.
+    TPointList aliasCopy;
+    const TPointList* from = &source;
+    if (&source == &destination) {
+        aliasCopy.Copy(source);
+        from = &aliasCopy;
+    }
+    destination.Clear();
+    if (from->Count() == 0)
+        return;
+    // The axes do not change while converting: one frame serves every point.
+    const TFrame f = MakeFrame(c);
+    for (const TPointClass& point : *from) {
+        const auto [px, py] = positionOf(point);
+        DecimalsAt(c, f, px, py, choices);
+        const double x = RoundDec(c.DecX, XAt(c, f, px, py, choices));
+        const double y = RoundDec(c.DecY, YAt(c, f, px, py, choices));
+        destination.AddXY(x, y);
+    }
 }
 
 } // namespace
@@ -253,7 +281,7 @@ void TCalibration::CalcScales(const TCalibChoices& choices) {
 }
 
 void TCalibration::CalcDecimals(TPoint P, const TCalibChoices& choices) {
-    DecimalsAt(*this, MakeFrame(*this), P, choices);
+    DecimalsAt(*this, MakeFrame(*this), P.X, P.Y, choices);
 }
 
 void TCalibration::ProposeAxisY(std::int32_t pictureWidth) {
@@ -288,26 +316,17 @@ void TCalibration::ProposeAxisY(std::int32_t pictureWidth) {
 
 void TCalibration::ConvertPoints(const TPointList& source, TPointList& destination,
                                  const TCalibChoices& choices) {
-    // Converting a list into itself must read the pixel points before the
-    // destination is emptied.
-    TPointList aliasCopy;
-    const TPointList* from = &source;
-    if (&source == &destination) {
-        aliasCopy.Copy(source);
-        from = &aliasCopy;
-    }
-    destination.Clear();
-    if (from->Count() == 0)
-        return;
-    // The axes do not change while converting: one frame serves every point.
-    const TFrame f = MakeFrame(*this);
-    for (const TPointClass& point : *from) {
+    ConvertEach(*this, source, destination, choices, [](const TPointClass& point) {
         const TPoint P = point.TPoint();
-        DecimalsAt(*this, f, P, choices);
-        const double x = RoundDec(DecX, XAt(*this, f, P.X, P.Y, choices));
-        const double y = RoundDec(DecY, YAt(*this, f, P.X, P.Y, choices));
-        destination.AddXY(x, y);
-    }
+        return std::pair<Real, Real>(P.X, P.Y);
+    });
+}
+
+void TCalibration::ConvertPointsAsTheyAre(const TPointList& source, TPointList& destination,
+                                          const TCalibChoices& choices) {
+    ConvertEach(*this, source, destination, choices, [](const TPointClass& point) {
+        return std::pair<Real, Real>(point.X, point.Y);
+    });
 }
 
 long double ReadOutValue(double v, std::int32_t dec) {

@@ -76,6 +76,11 @@ struct TCalibration {
     // destination := the rounded axis values of source's pixel points.
     void ConvertPoints(const TPointList& source, TPointList& destination,
                        const TCalibChoices& choices);
+    // The same with each point at its own position, fractions included (a
+    // line or marker centre lies between pixels); a whole-pixel point
+    // converts exactly as in ConvertPoints.
+    void ConvertPointsAsTheyAre(const TPointList& source, TPointList& destination,
+                                const TCalibChoices& choices);
 };
 
 // The value the coordinate read-out shows for v at dec decimals:

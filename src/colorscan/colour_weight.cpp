@@ -4,7 +4,22 @@
 #include "colorscan/rect_helpers.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <unordered_map>
+#include <vector>
+
+namespace {
+
+// How far off the segment from background to line a colour may lie, as a share
+// of the segment's length, before it stops counting as a mix of the two: up to
+// kOffFull it is noise (JPEG, a slightly uneven pen), from kOffNone on it is a
+// colour of its own. A black letter's grey fringe beside a blue curve lies
+// about 0.7 off; a JPEG'd edge of the curve itself rarely beyond 0.2.
+constexpr double kOffFull = 0.2;
+constexpr double kOffNone = 0.45;
+
+} // namespace
 
 TColourWeight::TColourWeight(const TColorRange& range, std::uint32_t background, double lineR,
                              double lineG, double lineB)
@@ -16,6 +31,7 @@ TColourWeight::TColourWeight(const TColorRange& range, std::uint32_t background,
       dB_(lineB - gB_) {
     const double norm2 = dR_ * dR_ + dG_ * dG_ + dB_ * dB_;
     invNorm2_ = norm2 > 0.0 ? 1.0 / norm2 : 0.0;
+    norm_ = std::sqrt(norm2);
 }
 
 bool TColourWeight::InRange(std::uint32_t argb) const {
@@ -25,14 +41,34 @@ bool TColourWeight::InRange(std::uint32_t argb) const {
     return r >= rLo_ && r <= rHi_ && g >= gLo_ && g <= gHi_ && b >= bLo_ && b <= bHi_;
 }
 
-double TColourWeight::operator()(std::uint32_t argb) const {
-    if (InRange(argb))
-        return 1.0;
+double TColourWeight::Off(std::uint32_t argb) const {
+    if (norm_ == 0.0)
+        return 0.0;
     const double r = static_cast<double>((argb >> 16) & 0xFFu) - gR_;
     const double g = static_cast<double>((argb >> 8) & 0xFFu) - gG_;
     const double b = static_cast<double>(argb & 0xFFu) - gB_;
-    const double a = (r * dR_ + g * dG_ + b * dB_) * invNorm2_;
-    return std::clamp(a, 0.0, 1.0);
+    const double a = std::clamp((r * dR_ + g * dG_ + b * dB_) * invNorm2_, 0.0, 1.0);
+    const double offR = r - a * dR_;
+    const double offG = g - a * dG_;
+    const double offB = b - a * dB_;
+    return std::sqrt(offR * offR + offG * offG + offB * offB) / norm_;
+}
+
+double TColourWeight::operator()(std::uint32_t argb) const {
+    if ((argb & 0xFFFFFFu) == background_)
+        return 0.0;
+    const double r = static_cast<double>((argb >> 16) & 0xFFu) - gR_;
+    const double g = static_cast<double>((argb >> 8) & 0xFFu) - gG_;
+    const double b = static_cast<double>(argb & 0xFFu) - gB_;
+    const double a = std::clamp((r * dR_ + g * dG_ + b * dB_) * invNorm2_, 0.0, 1.0);
+    if (a == 0.0)
+        return 0.0;
+    const double off = Off(argb);
+    if (off <= kOffFull)
+        return a;
+    if (off >= kOffNone)
+        return 0.0;
+    return a * (kOffNone - off) / (kOffNone - kOffFull);
 }
 
 TColourWeight TColourWeight::Of(const TPixelView& picture, const TColorRange& range, TRect limits) {
@@ -44,25 +80,31 @@ TColourWeight TColourWeight::Of(const TPixelView& picture, const TColorRange& ra
 
     TColourWeight probe(range, 0xFFFFFFu, 0, 0, 0);
     std::unordered_map<std::uint32_t, std::int64_t> counts;
-    double sumR = 0, sumG = 0, sumB = 0;
-    std::int64_t inRange = 0;
     // A sparse sample is enough for the most common colour of a large
-    // rectangle; every pixel in range counts toward the line's colour.
+    // rectangle, and for the colour of its lines (a quarter of a line's
+    // pixels is plenty); runs of one colour (the paper) are counted in one go.
     const std::int64_t area = std::int64_t{right - left + 1} * std::int64_t{bottom - top + 1};
-    const std::int32_t step = area > 1'000'000 ? 4 : 1;
-    for (std::int32_t y = top; y <= bottom && picture.Bits; y += 1) {
+    const std::int32_t step = area > 1'000'000 ? 2 : 1;
+    std::vector<std::uint32_t> inRange;
+    for (std::int32_t y = top; y <= bottom && picture.Bits; y += step) {
         const std::uint32_t* line = picture.Line(y);
-        for (std::int32_t x = left; x <= right; ++x) {
+        std::uint32_t runColour = 0;
+        std::int64_t run = 0;
+        for (std::int32_t x = left; x <= right; x += step) {
             const std::uint32_t c = line[x] & 0xFFFFFFu;
             if (probe.InRange(c)) {
-                sumR += (c >> 16) & 0xFFu;
-                sumG += (c >> 8) & 0xFFu;
-                sumB += c & 0xFFu;
-                ++inRange;
-            } else if ((x - left) % step == 0 && (y - top) % step == 0) {
-                ++counts[c];
+                inRange.push_back(c);
+                continue;
             }
+            if (run > 0 && c != runColour) {
+                counts[runColour] += run;
+                run = 0;
+            }
+            runColour = c;
+            ++run;
         }
+        if (run > 0)
+            counts[runColour] += run;
     }
     std::uint32_t background = 0xFFFFFFu;
     std::int64_t best = -1;
@@ -72,8 +114,32 @@ TColourWeight TColourWeight::Of(const TPixelView& picture, const TColorRange& ra
             background = colour;
         }
     }
-    if (inRange == 0) // no line: weigh toward the middle of the range
+    if (inRange.empty()) // no line: weigh toward the middle of the range
         return TColourWeight(range, background, (range.Ra + range.Rb) / 2.0,
                              (range.Ga + range.Gb) / 2.0, (range.Ba + range.Bb) / 2.0);
-    return TColourWeight(range, background, sumR / inRange, sumG / inRange, sumB / inRange);
+
+    // The pale edges of thin antialiased lines are in range too; their mean
+    // would lie between line and paper and overweigh every edge. The quarter
+    // farthest from the paper is the lines' own colour.
+    const auto distance2 = [&](std::uint32_t c) {
+        const std::int32_t r = static_cast<std::int32_t>((c >> 16) & 0xFFu) -
+                               static_cast<std::int32_t>((background >> 16) & 0xFFu);
+        const std::int32_t g = static_cast<std::int32_t>((c >> 8) & 0xFFu) -
+                               static_cast<std::int32_t>((background >> 8) & 0xFFu);
+        const std::int32_t b =
+            static_cast<std::int32_t>(c & 0xFFu) - static_cast<std::int32_t>(background & 0xFFu);
+        return r * r + g * g + b * b;
+    };
+    const auto keep = std::max<std::size_t>(1, inRange.size() / 4);
+    std::nth_element(inRange.begin(), inRange.begin() + static_cast<std::ptrdiff_t>(keep - 1),
+                     inRange.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return distance2(a) > distance2(b); });
+    double sumR = 0, sumG = 0, sumB = 0;
+    for (std::size_t i = 0; i < keep; ++i) {
+        sumR += (inRange[i] >> 16) & 0xFFu;
+        sumG += (inRange[i] >> 8) & 0xFFu;
+        sumB += inRange[i] & 0xFFu;
+    }
+    const auto k = static_cast<double>(keep);
+    return TColourWeight(range, background, sumR / k, sumG / k, sumB / k);
 }

@@ -1,1 +1,284 @@
-// (being written)
+// Marker centres: one point at the weighted centre of each blob of the colour range.
+#include "colorscan/colour_weight.h"
+#include "colorscan/rect_helpers.h"
+#include "colorscan/scan_refine.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+// A blob is split into k markers when its mass is about k typical masses, and
+// only then. Mass is the sum of the weights of its pixels (its antialiased
+// rim included), which follows a disc's true area more closely than a count
+// of pixels in range. The typical mass is the median over the blobs kept in
+// this scan (for an even number of blobs the lower of the two middle ones,
+// so that one marker and one pair of touching markers still tell each other
+// apart). With ratio = mass / median and k = ratio rounded to the nearest
+// whole number, the blob becomes k points when ratio >= 1.6 and k <= 8;
+// otherwise it is one point. Below 1.6 a blob is a larger marker or two
+// markers overlapping so much that their centres cannot be told apart; above
+// 8.5 medians it is no clump of markers but a line, a legend box or a bar of
+// the range's colour, and its one centre is all that can be said of it.
+constexpr double kSplitRatio = 1.6;
+constexpr int kMostMarkersInBlob = 8;
+// Lloyd's iterations on a blob of two or three discs settle in a handful.
+constexpr int kMostIterations = 20;
+
+struct TSample {
+    double X;
+    double Y;
+    double W;
+};
+
+struct TCentre {
+    double X;
+    double Y;
+};
+
+struct TBlob {
+    std::size_t FirstMember, EndMember; // its in-range pixels in the shared list
+    std::size_t FirstSample, EndSample; // its pixels and its rim, weighted
+    double Mass = 0.0;
+};
+
+double Dist2(double x, double y, const TCentre& c) {
+    return (x - c.X) * (x - c.X) + (y - c.Y) * (y - c.Y);
+}
+
+TCentre WeightedCentre(const TSample* s, std::size_t n) {
+    double sx = 0.0, sy = 0.0, sw = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        sx += s[i].X * s[i].W;
+        sy += s[i].Y * s[i].W;
+        sw += s[i].W;
+    }
+    return {sx / sw, sy / sw};
+}
+
+// The sample farthest from every centre so far; ties go to the first.
+TCentre FarthestSample(const TSample* s, std::size_t n, const std::vector<TCentre>& centres) {
+    double best = -1.0;
+    TCentre pick{s[0].X, s[0].Y};
+    for (std::size_t i = 0; i < n; ++i) {
+        double nearest = Dist2(s[i].X, s[i].Y, centres[0]);
+        for (const TCentre& c : centres)
+            nearest = std::min(nearest, Dist2(s[i].X, s[i].Y, c));
+        if (nearest > best) {
+            best = nearest;
+            pick = {s[i].X, s[i].Y};
+        }
+    }
+    return pick;
+}
+
+// Weighted k-means on the pixel positions of one blob. The seeds are spread
+// as far apart as the blob allows (the first farthest from its centre, each
+// next farthest from those before), so that touching discs, which lie at the
+// ends of their blob, each start with a seed of their own and the result is
+// the same on every run.
+void SplitBlob(const TSample* s, std::size_t n, int k, std::vector<TCentre>& out) {
+    std::vector<TCentre> centres{WeightedCentre(s, n)};
+    centres[0] = FarthestSample(s, n, centres);
+    while (static_cast<int>(centres.size()) < k)
+        centres.push_back(FarthestSample(s, n, centres));
+
+    std::vector<int> owner(n, -1);
+    std::vector<double> sx(k), sy(k), sw(k);
+    for (int iteration = 0; iteration < kMostIterations; ++iteration) {
+        bool changed = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            int nearest = 0;
+            double best = Dist2(s[i].X, s[i].Y, centres[0]);
+            for (int j = 1; j < k; ++j) {
+                const double d = Dist2(s[i].X, s[i].Y, centres[j]);
+                if (d < best) {
+                    best = d;
+                    nearest = j;
+                }
+            }
+            changed = changed || owner[i] != nearest;
+            owner[i] = nearest;
+        }
+        if (!changed)
+            break;
+        std::fill(sx.begin(), sx.end(), 0.0);
+        std::fill(sy.begin(), sy.end(), 0.0);
+        std::fill(sw.begin(), sw.end(), 0.0);
+        for (std::size_t i = 0; i < n; ++i) {
+            sx[owner[i]] += s[i].X * s[i].W;
+            sy[owner[i]] += s[i].Y * s[i].W;
+            sw[owner[i]] += s[i].W;
+        }
+        for (int j = 0; j < k; ++j)
+            if (sw[j] > 0.0)
+                centres[j] = {sx[j] / sw[j], sy[j] / sw[j]};
+    }
+    for (int j = 0; j < k; ++j)
+        if (std::find(owner.begin(), owner.end(), j) != owner.end())
+            out.push_back(centres[j]);
+}
+
+} // namespace
+
+void FindMarkerCentres(const TPixelView& picture, const TColorRange& range, TRect limits,
+                       TPointList& points, std::int32_t minPixels) {
+    if (picture.Bits == nullptr || picture.Width <= 0 || picture.Height <= 0)
+        return;
+    const TRect n = NormRect(limits);
+    const std::int32_t left = std::max(n.Left, 0);
+    const std::int32_t top = std::max(n.Top, 0);
+    const std::int32_t right = std::min(n.Right, picture.Width - 1);
+    const std::int32_t bottom = std::min(n.Bottom, picture.Height - 1);
+    if (left > right || top > bottom)
+        return;
+    const TRect clip{left, top, right, bottom};
+    const TColourWeight weight = TColourWeight::Of(picture, range, clip);
+
+    // The rectangle's pixels with a frame of one cell around them, which is
+    // never in range and never a rim: neighbours need no bounds test.
+    const std::ptrdiff_t w = right - left + 1;
+    const std::ptrdiff_t h = bottom - top + 1;
+    const std::ptrdiff_t stride = w + 2;
+    const std::size_t cells = static_cast<std::size_t>(stride * (h + 2));
+    const std::array<std::ptrdiff_t, 8> around{-stride - 1, -stride,    -stride + 1, -1,
+                                               1,           stride - 1, stride,      stride + 1};
+    auto pixelOf = [&](std::ptrdiff_t cell) {
+        const auto y = static_cast<std::int32_t>(cell / stride - 1);
+        const auto x = static_cast<std::int32_t>(cell % stride - 1);
+        return picture.Pixel(left + x, top + y);
+    };
+
+    constexpr std::int32_t kNone = 0;
+    constexpr std::int32_t kTooSmall = -1;
+    constexpr std::int32_t kFrame = -2;
+    constexpr std::int32_t kRimOf = -3;
+    std::vector<std::uint8_t> inRange(cells, 0);
+    // Most pixels repeat their left neighbour's colour (paper, mostly).
+    std::uint32_t lastColour = picture.Pixel(left, top);
+    bool lastInRange = weight.InRange(lastColour);
+    for (std::ptrdiff_t y = 0; y < h; ++y) {
+        const std::uint32_t* line = picture.Line(static_cast<std::int32_t>(top + y)) + left;
+        std::uint8_t* row = inRange.data() + (y + 1) * stride + 1;
+        for (std::ptrdiff_t x = 0; x < w; ++x) {
+            if (line[x] != lastColour) {
+                lastColour = line[x];
+                lastInRange = weight.InRange(lastColour);
+            }
+            row[x] = lastInRange ? 1 : 0;
+        }
+    }
+
+    // Labels: kNone, kTooSmall, kFrame, 1 + the index of a kept blob, or on
+    // a rim pixel kRimOf minus the label of the blob that took it last.
+    std::vector<std::int32_t> label(cells, kNone);
+    for (std::ptrdiff_t x = 0; x < stride; ++x) {
+        label[x] = kFrame;
+        label[cells - 1 - x] = kFrame;
+    }
+    for (std::ptrdiff_t y = 0; y < h + 2; ++y) {
+        label[y * stride] = kFrame;
+        label[y * stride + stride - 1] = kFrame;
+    }
+
+    const std::int32_t fewest = std::max(minPixels, 1);
+    std::vector<std::ptrdiff_t> members;
+    std::vector<TBlob> blobs;
+    std::vector<std::ptrdiff_t> pending;
+    for (std::ptrdiff_t start = 0; start < static_cast<std::ptrdiff_t>(cells); ++start) {
+        if (!inRange[start] || label[start] != kNone)
+            continue;
+        const std::size_t first = members.size();
+        const auto id = static_cast<std::int32_t>(blobs.size()) + 1;
+        label[start] = id;
+        pending.push_back(start);
+        while (!pending.empty()) {
+            const std::ptrdiff_t cell = pending.back();
+            pending.pop_back();
+            members.push_back(cell);
+            for (const std::ptrdiff_t d : around) {
+                const std::ptrdiff_t next = cell + d;
+                if (inRange[next] && label[next] == kNone) {
+                    label[next] = id;
+                    pending.push_back(next);
+                }
+            }
+        }
+        if (members.size() - first < static_cast<std::size_t>(fewest)) {
+            for (std::size_t i = first; i < members.size(); ++i)
+                label[members[i]] = kTooSmall;
+            members.resize(first);
+            continue;
+        }
+        blobs.push_back({first, members.size(), 0, 0});
+    }
+    if (blobs.empty())
+        return;
+
+    // Each blob's samples: its pixels in range at weight 1, then its rim, the
+    // pixels out of range next to it that are partly of the line's colour. A
+    // rim pixel between two blobs is shared between them in equal parts.
+    std::vector<TSample> samples;
+    for (std::size_t b = 0; b < blobs.size(); ++b) {
+        TBlob& blob = blobs[b];
+        const auto id = static_cast<std::int32_t>(b) + 1;
+        blob.FirstSample = samples.size();
+        for (std::size_t i = blob.FirstMember; i < blob.EndMember; ++i) {
+            const std::ptrdiff_t cell = members[i];
+            samples.push_back({static_cast<double>(left + cell % stride - 1),
+                               static_cast<double>(top + cell / stride - 1), 1.0});
+        }
+        for (std::size_t i = blob.FirstMember; i < blob.EndMember; ++i) {
+            for (const std::ptrdiff_t d : around) {
+                const std::ptrdiff_t cell = members[i] + d;
+                if (inRange[cell] || label[cell] == kFrame || label[cell] == kRimOf - id)
+                    continue;
+                label[cell] = kRimOf - id;
+                const double a = weight(pixelOf(cell));
+                if (a <= 0.0)
+                    continue;
+                std::array<std::int32_t, 8> near{};
+                int sharers = 0;
+                for (const std::ptrdiff_t e : around) {
+                    const std::int32_t l = label[cell + e];
+                    if (l > 0 && std::find(near.begin(), near.begin() + sharers, l) ==
+                                     near.begin() + sharers)
+                        near[sharers++] = l;
+                }
+                samples.push_back({static_cast<double>(left + cell % stride - 1),
+                                   static_cast<double>(top + cell / stride - 1), a / sharers});
+            }
+        }
+        blob.EndSample = samples.size();
+        for (std::size_t i = blob.FirstSample; i < blob.EndSample; ++i)
+            blob.Mass += samples[i].W;
+    }
+
+    std::vector<double> masses;
+    masses.reserve(blobs.size());
+    for (const TBlob& blob : blobs)
+        masses.push_back(blob.Mass);
+    const auto middle = masses.begin() + static_cast<std::ptrdiff_t>((masses.size() - 1) / 2);
+    std::nth_element(masses.begin(), middle, masses.end());
+    const double median = *middle;
+
+    std::vector<TCentre> centres;
+    for (const TBlob& blob : blobs) {
+        const TSample* s = samples.data() + blob.FirstSample;
+        const std::size_t count = blob.EndSample - blob.FirstSample;
+        const double ratio = blob.Mass / median;
+        const auto k = static_cast<int>(std::lround(ratio));
+        if (ratio >= kSplitRatio && k <= kMostMarkersInBlob)
+            SplitBlob(s, count, k, centres);
+        else
+            centres.push_back(WeightedCentre(s, count));
+    }
+    std::sort(centres.begin(), centres.end(), [](const TCentre& a, const TCentre& b) {
+        return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
+    });
+    for (const TCentre& c : centres)
+        points.AddXY(c.X, c.Y);
+}

@@ -1,1 +1,149 @@
-// (being written)
+// Tick labels read by Tesseract: a grey, enlarged copy of the label's box, one line of number text.
+#include "ocr/tesseract_label_reader.h"
+
+#include <tesseract/baseapi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The characters of a number. The English data has no Unicode minus
+// (U+2212), so Tesseract reads one as '-'.
+constexpr const char* kNumberCharacters = "0123456789+-.,eE";
+
+// The recogniser is most sure of digits about this tall.
+constexpr double kTargetTextHeight = 30.0;
+// Enlarging further only blurs: a label 5 pixels tall has nothing more to give.
+constexpr double kMaxScale = 6.0;
+// Picture pixels kept around the box, in case its ink was cut close.
+constexpr std::int32_t kPictureMargin = 2;
+// White added around the enlarged label: Tesseract finds no text that touches the border.
+constexpr std::int32_t kWhiteBorder = 12;
+
+std::uint8_t GreyOf(std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24;
+    const std::uint32_t r = (argb >> 16) & 0xFF;
+    const std::uint32_t g = (argb >> 8) & 0xFF;
+    const std::uint32_t b = argb & 0xFF;
+    const std::uint32_t luma = (299 * r + 587 * g + 114 * b) / 1000;
+    // Transparent pixels are taken as lying on white paper.
+    return static_cast<std::uint8_t>((luma * a + 255 * (255 - a)) / 255);
+}
+
+struct TGreyImage {
+    std::vector<std::uint8_t> Pixels;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+};
+
+// The box and a small margin, clipped to the picture, in grey, enlarged so
+// that the text is about kTargetTextHeight tall, on a white border.
+TGreyImage PrepareLabel(const TPixelView& picture, TRect box) {
+    const std::int32_t left = std::max(0, box.Left - kPictureMargin);
+    const std::int32_t top = std::max(0, box.Top - kPictureMargin);
+    const std::int32_t right = std::min(picture.Width - 1, box.Right + kPictureMargin);
+    const std::int32_t bottom = std::min(picture.Height - 1, box.Bottom + kPictureMargin);
+    const std::int32_t cropWidth = right - left + 1;
+    const std::int32_t cropHeight = bottom - top + 1;
+    const std::int32_t textHeight = std::max(1, box.Bottom - box.Top + 1);
+    const double scale = std::clamp(kTargetTextHeight / textHeight, 1.0, kMaxScale);
+
+    TGreyImage out;
+    const auto innerWidth = static_cast<std::int32_t>(std::lround(cropWidth * scale));
+    const auto innerHeight = static_cast<std::int32_t>(std::lround(cropHeight * scale));
+    out.Width = innerWidth + 2 * kWhiteBorder;
+    out.Height = innerHeight + 2 * kWhiteBorder;
+    out.Pixels.assign(static_cast<std::size_t>(out.Width) * out.Height, 255);
+
+    auto source = [&](std::int32_t x, std::int32_t y) -> double {
+        return GreyOf(picture.Pixel(left + std::clamp(x, 0, cropWidth - 1),
+                                    top + std::clamp(y, 0, cropHeight - 1)));
+    };
+    // Bilinear: nearest neighbours would hand the recogniser staircase edges.
+    for (std::int32_t y = 0; y < innerHeight; ++y) {
+        const double sy = (y + 0.5) / scale - 0.5;
+        const auto y0 = static_cast<std::int32_t>(std::floor(sy));
+        const double fy = sy - y0;
+        std::uint8_t* row =
+            out.Pixels.data() + static_cast<std::size_t>(y + kWhiteBorder) * out.Width;
+        for (std::int32_t x = 0; x < innerWidth; ++x) {
+            const double sx = (x + 0.5) / scale - 0.5;
+            const auto x0 = static_cast<std::int32_t>(std::floor(sx));
+            const double fx = sx - x0;
+            const double top0 = source(x0, y0) * (1 - fx) + source(x0 + 1, y0) * fx;
+            const double bottom0 = source(x0, y0 + 1) * (1 - fx) + source(x0 + 1, y0 + 1) * fx;
+            row[x + kWhiteBorder] = static_cast<std::uint8_t>(
+                std::clamp(std::lround(top0 * (1 - fy) + bottom0 * fy), 0L, 255L));
+        }
+    }
+    return out;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+struct TTesseractLabelReader::TEngine {
+    tesseract::TessBaseAPI Api;
+    bool Ready = false;
+};
+
+TTesseractLabelReader::TTesseractLabelReader() : engine_(std::make_unique<TEngine>()) {
+    // Tesseract's OpenMP threads would fight over the few cores for labels a
+    // few dozen pixels wide, and the program reads them one after another:
+    // one thread, whatever the environment said. OpenMP reads this once, when
+    // the engine first starts, so it is set before Init.
+    setenv("OMP_THREAD_LIMIT", "1", 1);
+
+    // Dictionaries only pull digits towards words; they can be turned off at
+    // Init alone.
+    std::vector<std::string> names = {"load_system_dawg", "load_freq_dawg"};
+    std::vector<std::string> values = {"0", "0"};
+    tesseract::TessBaseAPI& api = engine_->Api;
+    if (api.Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0)
+        return;
+    api.SetVariable("debug_file", "/dev/null");
+    api.SetVariable("tessedit_char_whitelist", kNumberCharacters);
+    api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+    engine_->Ready = true;
+}
+
+TTesseractLabelReader::~TTesseractLabelReader() = default;
+
+bool TTesseractLabelReader::Ready() const {
+    return engine_->Ready;
+}
+
+TLabelText TTesseractLabelReader::Read(const TPixelView& picture, TRect box) {
+    if (!engine_->Ready || box.Right < box.Left || box.Bottom < box.Top)
+        return {};
+    if (box.Right < 0 || box.Bottom < 0 || box.Left >= picture.Width || box.Top >= picture.Height)
+        return {};
+
+    const TGreyImage label = PrepareLabel(picture, box);
+    tesseract::TessBaseAPI& api = engine_->Api;
+    api.SetImage(label.Pixels.data(), label.Width, label.Height, 1, label.Width);
+    // The enlarged label stands for print at about this resolution; without
+    // it Tesseract warns and guesses.
+    api.SetSourceResolution(300);
+    const std::unique_ptr<char[]> text(api.GetUTF8Text());
+    TLabelText result;
+    if (text)
+        result.Text = Trimmed(text.get());
+    if (!result.Text.empty())
+        result.Confidence = std::clamp(api.MeanTextConf(), 0, 100);
+    api.Clear();
+    return result;
+}

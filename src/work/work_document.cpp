@@ -322,6 +322,37 @@ void TWorkDocument::CalibrationClick(TPoint P) {
     }
 }
 
+void TWorkDocument::AcceptProposal(const TCalibProposal& proposal) {
+    if (!PictureOpen())
+        return;
+    TCalibChoices choices;
+    choices.EscX = proposal.X.Scale;
+    choices.Cy0Sim = false;
+    choices.EscY = proposal.Y.Scale;
+    choices.Cx0Sim = false;
+    // Fitted on a copy first: a proposal that cannot be fitted leaves the
+    // calibration and the selectors as they were.
+    TCalibration calib = Calib;
+    auto place = [&](TAxisCalib& axis, TPoint axisPt, const TProposedAxis& refs) {
+        axis.Origin = proposal.Origin;
+        axis.AxisPt = axisPt;
+        axis.RefPt1 = refs.RefPt1;
+        axis.RefPt2 = refs.RefPt2;
+        axis.RefVal1 = refs.RefVal1;
+        axis.RefVal2 = refs.RefVal2;
+        axis.RefAtOrigin = false;
+    };
+    place(calib.AxisX, proposal.AxisPtX, proposal.X);
+    place(calib.AxisY, proposal.AxisPtY, proposal.Y);
+    calib.CalcScales(choices);
+    Calib = calib;
+    Choices = choices;
+    view_->ChoicesChanged();
+    DefState(ckcPontos);
+    view_->ClearTransient();
+    view_->OverlayChanged();
+}
+
 void TWorkDocument::RedefineAxes() {
     Calib.AxisX.RefAtOrigin = true;
     Calib.AxisY.RefAtOrigin = true;
@@ -425,7 +456,7 @@ std::string TWorkDocument::ReadOut(TPoint P) {
 }
 
 void TWorkDocument::MakeTable() {
-    Calib.ConvertPoints(PtsPixel, PtsValue, Choices);
+    Calib.ConvertPointsAsTheyAre(PtsPixel, PtsValue, Choices);
 }
 
 // ---- undo and redo ----------------------------------------------------------

@@ -1,6 +1,7 @@
 // The work on one picture as a document: its state and the step each user action makes.
 #pragma once
 
+#include "axisfind/calib_proposal.h"
 #include "calib/axis_calib.h"
 #include "calib/point.h"
 #include "calib/point_list.h"
@@ -119,6 +120,12 @@ public:
     void ScanClicked();
     // A preset of the colour range was chosen; 0 ("Custom") keeps the colours.
     void PresetChosen(int index);
+
+    // A calibration read off the picture, accepted by the user: both axes,
+    // their references and scales are stored as if clicked and typed, with
+    // two references each (crossing choices "Não"), and points are picked
+    // next. A proposal whose fit fails changes nothing and throws.
+    void AcceptProposal(const TCalibProposal& proposal);
 
     // The read-out of the axis values at P (" Coordenadas: X = ... ; Y = ...").
     std::string ReadOut(TPoint P);

@@ -603,3 +603,26 @@ TEST(AxisCalib, RandomCalibrationsReproduceTheirReferences) {
         ++checked;
     }
 }
+
+// A point between pixels converts at its own position; a whole pixel exactly
+// as the rounding conversion does.
+TEST(AxisCalib, ConvertPointsAsTheyAreKeepsFractions) {
+    TCalibration c = PerpendicularChart();
+    c.CalcScales(kLinearSim);
+    TPointList pixels, rounded, exact;
+    pixels.AddXY(260, 310);
+    pixels.AddXY(260, 311);
+    pixels.AddXY(260.4, 310.5);
+    c.ConvertPoints(pixels, rounded, kLinearSim);
+    c.ConvertPointsAsTheyAre(pixels, exact, kLinearSim);
+    ASSERT_EQ(exact.Count(), 3);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(exact[i].X, rounded[i].X);
+        EXPECT_EQ(exact[i].Y, rounded[i].Y);
+    }
+    // X = 0.05 * 160.4 = 8.02 and Y = 0.25 * 89.5 = 22.375, at 2 and 2 decimals.
+    EXPECT_EQ(exact[2].X, 8.02);
+    EXPECT_EQ(exact[2].Y, 22.38);
+    EXPECT_EQ(rounded[2].X, 8);
+    EXPECT_EQ(rounded[2].Y, 22.2);
+}

@@ -172,8 +172,9 @@ TEST(PointHistoryDocument, SequencesGiveBackExactLists) {
             EXPECT_EQ(doc.CanRedo(), s.canRedo);
             EXPECT_EQ(doc.UndoName(), s.undoName);
             // Undo and redo set "&Gerar Tabela" as the points require.
-            if (s.op == Op::Undo || s.op == Op::Redo)
+            if (s.op == Op::Undo || s.op == Op::Redo) {
                 EXPECT_EQ(doc.TableEnabled, !now.empty());
+            }
             after.push_back(now);
         }
     }

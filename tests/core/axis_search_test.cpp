@@ -1,0 +1,133 @@
+// The axis search on small drawn buffers: where it must find nothing, and the
+// exact positions on a clean chart.
+#include "axisfind/axis_search.h"
+#include "test_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr TColor kWhite = 0x00FFFFFF;
+constexpr TColor kBlack = 0x00000000;
+constexpr TColor kLightGrey = 0x00C8C8C8;
+
+void Fill(TTestPicture& pic, std::int32_t left, std::int32_t top, std::int32_t right,
+          std::int32_t bottom, TColor c) {
+    for (std::int32_t y = top; y <= bottom; ++y)
+        for (std::int32_t x = left; x <= right; ++x)
+            pic.Set(x, y, c);
+}
+
+// L-shaped axes from (60, 160) with outside ticks every 40 pixels, and a
+// block of "ink" as the printed value of each tick.
+TTestPicture LChart() {
+    TTestPicture pic(400, 200, kWhite);
+    Fill(pic, 60, 160, 380, 160, kBlack); // X axis
+    Fill(pic, 60, 10, 60, 160, kBlack);   // Y axis
+    for (std::int32_t x = 100; x <= 380; x += 40) {
+        Fill(pic, x, 161, x, 166, kBlack);
+        Fill(pic, x - 3, 171, x + 3, 179, kBlack);
+    }
+    for (std::int32_t y = 120; y >= 10; y -= 40) {
+        Fill(pic, 54, y, 59, y, kBlack);
+        Fill(pic, 35, y - 4, 48, y + 4, kBlack);
+    }
+    return pic;
+}
+
+TEST(AxisSearch, FindsTheExactOriginTicksAndLabelBoxesOfCleanAxes) {
+    const TTestPicture pic = LChart();
+    const auto axes = FindAxes(pic.View());
+    ASSERT_TRUE(axes.has_value());
+    EXPECT_NEAR(axes->Origin.X, 60.0, 0.05);
+    EXPECT_NEAR(axes->Origin.Y, 160.0, 0.05);
+
+    ASSERT_EQ(axes->TicksX.size(), 8u);
+    for (std::size_t i = 0; i < axes->TicksX.size(); ++i) {
+        const auto x = static_cast<std::int32_t>(100 + 40 * i);
+        EXPECT_NEAR(axes->TicksX[i].At.X, x, 0.05);
+        EXPECT_NEAR(axes->TicksX[i].At.Y, 160.0, 0.05);
+        EXPECT_EQ(axes->TicksX[i].LabelBox, (TRect{x - 3, 171, x + 3, 179}));
+    }
+    ASSERT_EQ(axes->TicksY.size(), 3u);
+    for (std::size_t i = 0; i < axes->TicksY.size(); ++i) {
+        const auto y = static_cast<std::int32_t>(120 - 40 * i);
+        EXPECT_NEAR(axes->TicksY[i].At.Y, y, 0.05);
+        EXPECT_EQ(axes->TicksY[i].LabelBox, (TRect{35, y - 4, 48, y + 4}));
+    }
+}
+
+TEST(AxisSearch, TakesTheDarkAxesInsideALightGrid) {
+    TTestPicture pic = LChart();
+    for (std::int32_t x = 0; x < 400; x += 25)
+        Fill(pic, x, 0, x, 199, kLightGrey);
+    for (std::int32_t y = 5; y < 200; y += 25)
+        Fill(pic, 0, y, 399, y, kLightGrey);
+    Fill(pic, 60, 160, 380, 160, kBlack);
+    Fill(pic, 60, 10, 60, 160, kBlack);
+    const auto axes = FindAxes(pic.View());
+    ASSERT_TRUE(axes.has_value());
+    EXPECT_NEAR(axes->Origin.X, 60.0, 0.05);
+    EXPECT_NEAR(axes->Origin.Y, 160.0, 0.05);
+}
+
+// Lines on the picture's edges: the search must not look past them.
+TEST(AxisSearch, FindsAFrameOnTheEdgesOfThePicture) {
+    TTestPicture pic(300, 200, kWhite);
+    Fill(pic, 0, 0, 299, 0, kBlack);
+    Fill(pic, 0, 199, 299, 199, kBlack);
+    Fill(pic, 0, 0, 0, 199, kBlack);
+    Fill(pic, 299, 0, 299, 199, kBlack);
+    const auto axes = FindAxes(pic.View());
+    ASSERT_TRUE(axes.has_value());
+    EXPECT_NEAR(axes->Origin.X, 0.0, 0.05);
+    EXPECT_NEAR(axes->Origin.Y, 199.0, 0.05);
+}
+
+struct TNothingCase {
+    const char* Name;
+    std::int32_t Width;
+    std::int32_t Height;
+    TColor Background;
+    std::int32_t LineX; // share of the width drawn as a horizontal line, in percent
+    std::int32_t LineY;
+};
+
+class AxisSearchNothing : public ::testing::TestWithParam<TNothingCase> {};
+
+TEST_P(AxisSearchNothing, FindsNoAxes) {
+    const TNothingCase& c = GetParam();
+    TTestPicture pic(c.Width, c.Height, c.Background);
+    const std::int32_t lenX = c.Width * c.LineX / 100;
+    const std::int32_t lenY = c.Height * c.LineY / 100;
+    if (lenX > 0)
+        Fill(pic, 10, c.Height - 10, 10 + lenX - 1, c.Height - 10, kBlack);
+    if (lenY > 0)
+        Fill(pic, 10, c.Height - 10 - lenY + 1, 10, c.Height - 10, kBlack);
+    EXPECT_FALSE(FindAxes(pic.View()).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, AxisSearchNothing,
+    ::testing::Values(TNothingCase{"one_pixel", 1, 1, kBlack, 0, 0},
+                      TNothingCase{"tiny", 12, 12, kWhite, 80, 80},
+                      TNothingCase{"blank", 300, 200, kWhite, 0, 0},
+                      TNothingCase{"all_black", 300, 200, kBlack, 0, 0},
+                      TNothingCase{"lines_too_short", 300, 200, kWhite, 30, 30},
+                      TNothingCase{"only_a_horizontal_line", 300, 200, kWhite, 90, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(AxisSearch, FindsLinesJustLongEnough) {
+    TTestPicture pic(300, 200, kWhite);
+    Fill(pic, 10, 190, 10 + 300 * 40 / 100, 190, kBlack);
+    Fill(pic, 10, 190 - 200 * 40 / 100, 10, 190, kBlack);
+    EXPECT_TRUE(FindAxes(pic.View()).has_value());
+}
+
+TEST(AxisSearch, FindsNothingInAnEmptyView) {
+    EXPECT_FALSE(FindAxes(TPixelView{}).has_value());
+}
+
+} // namespace
