@@ -1,10 +1,11 @@
 // The horizontal lines are searched in the picture and the vertical ones in
 // its transposed copy, by the same row search: a line counts when it is dark,
 // thin and unbroken over at least 35% of the picture's width (or height),
-// within 6.5 degrees. Every pair that meets is weighed: the lower-left corner
-// of L-shaped axes or of a frame first, then axes crossing inside the plot,
-// then any other meeting; among equals, the longer pair. With no pair that
-// meets there is nothing to propose.
+// within 6.5 degrees. The pairs that meet are put in order: the lower-left
+// corner of L-shaped axes or of a frame first, then axes crossing inside the
+// plot, then any other meeting; among equals, the longer pair. Of the first
+// few, the one with the most ticks wins, the first on a tie. With no pair
+// that meets there is nothing to propose.
 //
 // The ends of an axis are not set apart when looking for ticks: a frame's
 // side at an end reaches too far to pass for a tick, while the tick often
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr double kCrossingShare = 0.15; // of the other line on each side: the axes cross
+constexpr std::size_t kPairsWeighed = 6;
 
 struct TPair {
     const TRowLine* Horizontal = nullptr; // v = y, u = x
@@ -50,16 +52,41 @@ std::optional<TPair> PairOf(const TRowLine& h, const TRowLine& v, std::int32_t w
     return pair;
 }
 
-std::optional<TPair> BestPair(const std::vector<TRowLine>& rows, const std::vector<TRowLine>& cols,
-                              std::int32_t width, std::int32_t height) {
-    std::optional<TPair> best;
+struct TTicks {
+    std::vector<TRowTick> X;
+    std::vector<TRowTick> Y;
+};
+
+TTicks TicksOf(const TGreyPicture& grey, const TGreyPicture& transposed, const TPair& pair) {
+    const TRowLine& h = *pair.Horizontal;
+    const TRowLine& v = *pair.Vertical;
+    return {FindRowTicks(grey, h, pair.Meeting.X, v.Thickness / 2.0 + 3.0),
+            FindRowTicks(transposed, v, pair.Meeting.Y, h.Thickness / 2.0 + 3.0)};
+}
+
+// The pairs that meet, in order of preference; of the first few, the one
+// with the most ticks: axes crossing inside a bare frame are the axes.
+std::optional<std::pair<TPair, TTicks>> BestPair(const TGreyPicture& grey,
+                                                 const TGreyPicture& transposed,
+                                                 const std::vector<TRowLine>& rows,
+                                                 const std::vector<TRowLine>& cols) {
+    std::vector<TPair> pairs;
     for (const TRowLine& h : rows)
-        for (const TRowLine& v : cols) {
-            const auto pair = PairOf(h, v, width, height);
-            if (pair && (!best || pair->Rank < best->Rank ||
-                         (pair->Rank == best->Rank && pair->Score > best->Score)))
-                best = pair;
-        }
+        for (const TRowLine& v : cols)
+            if (const auto pair = PairOf(h, v, grey.Width(), grey.Height()))
+                pairs.push_back(*pair);
+    std::stable_sort(pairs.begin(), pairs.end(), [](const TPair& a, const TPair& b) {
+        return a.Rank != b.Rank ? a.Rank < b.Rank : a.Score > b.Score;
+    });
+    if (pairs.size() > kPairsWeighed)
+        pairs.resize(kPairsWeighed);
+    std::optional<std::pair<TPair, TTicks>> best;
+    for (const TPair& pair : pairs) {
+        TTicks ticks = TicksOf(grey, transposed, pair);
+        if (!best ||
+            ticks.X.size() + ticks.Y.size() > best->second.X.size() + best->second.Y.size())
+            best.emplace(pair, std::move(ticks));
+    }
     return best;
 }
 
@@ -109,19 +136,21 @@ std::optional<TFoundAxes> FindAxes(const TPixelView& picture) {
         return std::nullopt;
     const TGreyPicture transposed = grey.Transposed();
     const auto cols = FindRowLines(transposed);
-    const auto pair = BestPair(rows, cols, picture.Width, picture.Height);
-    if (!pair)
+    const auto best = BestPair(grey, transposed, rows, cols);
+    if (!best)
         return std::nullopt;
-    const TRowLine& h = *pair->Horizontal;
-    const TRowLine& v = *pair->Vertical;
-    const TPointF origin = pair->Meeting;
+    const auto& [pair, ticks] = *best;
+    const TRowLine& h = *pair.Horizontal;
+    const TRowLine& v = *pair.Vertical;
+    const TPointF origin = pair.Meeting;
+    const auto& ticksX = ticks.X;
+    const auto& ticksY = ticks.Y;
 
     TFoundAxes axes;
     axes.Origin = origin;
     axes.AxisX = {{h.From, h.At(h.From)}, {h.To, h.At(h.To)}};
     axes.AxisY = {{v.At(v.To), v.To}, {v.At(v.From), v.From}};
 
-    const auto ticksX = FindRowTicks(grey, h, origin.X, v.Thickness / 2.0 + 3.0);
     const auto labelsX = Labels(grey, h, ticksX, origin.Y - v.From, v.To - origin.Y, +1, true);
     for (std::size_t i = 0; i < ticksX.size(); ++i) {
         const TRowBox& b = labelsX[i];
@@ -129,7 +158,6 @@ std::optional<TFoundAxes> FindAxes(const TPixelView& picture) {
             {{ticksX[i].U, h.At(ticksX[i].U)}, b.Found ? TRect{b.U0, b.V0, b.U1, b.V1} : kNoBox});
     }
 
-    const auto ticksY = FindRowTicks(transposed, v, origin.Y, h.Thickness / 2.0 + 3.0);
     const auto labelsY =
         Labels(transposed, v, ticksY, origin.X - h.From, h.To - origin.X, -1, false);
     for (std::size_t i = ticksY.size(); i-- > 0;) {

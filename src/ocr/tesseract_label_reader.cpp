@@ -1,6 +1,7 @@
 // Tick labels read by Tesseract: a grey, enlarged copy of the label's box, one line of number text.
 #include "ocr/tesseract_label_reader.h"
 
+#include <omp.h>
 #include <tesseract/baseapi.h>
 
 #include <algorithm>
@@ -103,9 +104,11 @@ struct TTesseractLabelReader::TEngine {
 TTesseractLabelReader::TTesseractLabelReader() : engine_(std::make_unique<TEngine>()) {
     // Tesseract's OpenMP threads would fight over the few cores for labels a
     // few dozen pixels wide, and the program reads them one after another:
-    // one thread, whatever the environment said. OpenMP reads this once, when
-    // the engine first starts, so it is set before Init.
-    setenv("OMP_THREAD_LIMIT", "1", 1);
+    // one thread. OpenMP reads its environment once, when the library is
+    // loaded (before main), and changing the environment of a running
+    // program with threads is a race; allowing no active parallel level
+    // makes every parallel region of the engine run on the calling thread.
+    omp_set_max_active_levels(0);
 
     // Dictionaries only pull digits towards words; they can be turned off at
     // Init alone.

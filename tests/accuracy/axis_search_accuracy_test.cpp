@@ -120,6 +120,10 @@ const TChartCase kCharts[] = {
          s.Grid = true;
          s.RotationDegrees = -3.0;
      })},
+    {"crossing_in_box", Spec([](TAxisChartSpec& s) {
+         Crossing(s);
+         s.Box = true;
+     })},
     {"box_inside_grid", Spec([](TAxisChartSpec& s) {
          s.Box = true;
          s.Grid = true;

@@ -1,4 +1,5 @@
-// A calibration read off the picture and accepted: what the document stores, and a proposal that fails.
+// A calibration read off the picture and accepted: what the document stores, and a proposal that
+// fails.
 #include "work/work_document.h"
 
 #include "calib/fp_errors.h"
@@ -48,6 +49,7 @@ TEST(AcceptProposal, StoresBothAxesAndPicksPoints) {
     TRecordingView view;
     doc.SetView(&view);
     doc.OpenPicture(BlankPicture(), BlankPicture(), "chart.png");
+    view.Calls.clear();
     const TCalibProposal p = ObliqueProposal();
     doc.AcceptProposal(p);
 

@@ -620,9 +620,10 @@ TEST(AxisCalib, ConvertPointsAsTheyAreKeepsFractions) {
         EXPECT_EQ(exact[i].X, rounded[i].X);
         EXPECT_EQ(exact[i].Y, rounded[i].Y);
     }
-    // X = 0.05 * 160.4 = 8.02 and Y = 0.25 * 89.5 = 22.375, at 2 and 2 decimals.
-    EXPECT_EQ(exact[2].X, 8.02);
-    EXPECT_EQ(exact[2].Y, 22.38);
+    // Y = 0.25 * 89.5 = 22.375, at 1 decimal 22.4; rounded to the pixel
+    // (260, 310) it would be 22.5. X = 8.02 is 8.0 at 1 decimal either way.
+    EXPECT_EQ(exact[2].X, 8);
+    EXPECT_EQ(exact[2].Y, 22.4);
     EXPECT_EQ(rounded[2].X, 8);
-    EXPECT_EQ(rounded[2].Y, 22.2);
+    EXPECT_EQ(rounded[2].Y, 22.5);
 }

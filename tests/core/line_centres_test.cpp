@@ -74,9 +74,11 @@ TEST_P(CentreOnStraightLines, HitsMoveOntoTheCentreLine) {
     for (const auto& p : plain)
         worstPlain = std::max(worstPlain, std::abs(line.Across(p.X, p.Y)));
     // Where the line leaves the picture, its cross-section is cut short.
-    for (const auto& p : centred)
-        if (std::min({p.X, p.Y, 39 - p.X, 39 - p.Y}) >= 2)
+    for (const auto& p : centred) {
+        if (std::min({p.X, p.Y, 39 - p.X, 39 - p.Y}) >= 2) {
             EXPECT_LT(std::abs(line.Across(p.X, p.Y)), 0.1) << p.X << ", " << p.Y;
+        }
+    }
     EXPECT_GT(worstPlain, 0.4); // the hits were on the edge
 }
 
