@@ -31,12 +31,7 @@ const TColorRange kRange(0x00640007, 0x00FFB0B8, nullptr);
 const TTestPicture& DenseChart() {
     static const TTestPicture picture = [] {
         TTestPicture pic(kWidth, kHeight);
-        for (std::int32_t x = 0; x < kWidth; x += 90)
-            for (std::int32_t y = 0; y < kHeight; ++y)
-                pic.Set(x, y, 0x00C8C8C8);
-        for (std::int32_t y = 0; y < kHeight; y += 95)
-            for (std::int32_t x = 0; x < kWidth; ++x)
-                pic.Set(x, y, 0x00C8C8C8);
+        pic.Grid(90, 95, 0x00C8C8C8);
         for (std::int32_t x = 0; x < kWidth; ++x) {
             pic.Set(x, 0, 0);
             pic.Set(x, kHeight - 1, 0);

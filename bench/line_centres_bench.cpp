@@ -32,12 +32,7 @@ TColor Mix(double coverage) {
 const TTestPicture& Chart() {
     static const TTestPicture picture = [] {
         TTestPicture pic(kWidth, kHeight);
-        for (std::int32_t x = 0; x < kWidth; x += 90)
-            for (std::int32_t y = 0; y < kHeight; ++y)
-                pic.Set(x, y, 0x00C8C8C8);
-        for (std::int32_t y = 0; y < kHeight; y += 95)
-            for (std::int32_t x = 0; x < kWidth; ++x)
-                pic.Set(x, y, 0x00C8C8C8);
+        pic.Grid(90, 95, 0x00C8C8C8);
         for (int curve = 0; curve < 5; ++curve) {
             const double base = 100.0 + 180.0 * curve;
             const double amp = 50.0 + 10.0 * curve;

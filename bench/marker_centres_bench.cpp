@@ -55,12 +55,7 @@ void PaintDisc(TTestPicture& pic, double cx, double cy, double r) {
 const TTestPicture& MarkerChart() {
     static const TTestPicture picture = [] {
         TTestPicture pic(kWidth, kHeight);
-        for (std::int32_t x = 0; x < kWidth; x += 150)
-            for (std::int32_t y = 0; y < kHeight; ++y)
-                pic.Set(x, y, 0);
-        for (std::int32_t y = 0; y < kHeight; y += 95)
-            for (std::int32_t x = 0; x < kWidth; ++x)
-                pic.Set(x, y, 0);
+        pic.Grid(150, 95, 0);
         std::mt19937 rng(400);
         std::uniform_real_distribution<double> px(20, kWidth - 20), py(20, kHeight - 20);
         std::uniform_real_distribution<double> angle(0, 6.283);

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineCentresAccuracy, JpegCurveStaysNearItsCentre) {
     for (double pen : {1.0, 2.0, 3.0}) {
         const TLineChartCurve curve = Sine(0.3);
-        const QImage image = ThroughJpeg(PaintLineChart(curve, {.PenWidth = pen}), 75);
+        const QImage image = RoundTripJpeg(PaintLineChart(curve, {.PenWidth = pen}), 75);
         const TMeasure plain = Scan(image, curve, false);
         const TMeasure centred = Scan(image, curve, true);
         Report("jpeg q75 sine pen " + std::to_string(pen).substr(0, 3), plain, centred);

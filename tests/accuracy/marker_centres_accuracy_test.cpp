@@ -53,7 +53,7 @@ TEST(MarkerCentresAccuracy, DiscCharts) {
         style.Seed = static_cast<std::uint32_t>(c.radius * 10 + c.jpegQuality);
         TMarkerChart chart = PaintMarkerChart(style);
         if (c.jpegQuality > 0)
-            chart.Picture = ThroughJpeg(chart.Picture, c.jpegQuality);
+            chart.Picture = RoundTripJpeg(chart.Picture, c.jpegQuality);
         const TPixelView view = ViewOf(chart.Picture);
         const TRect whole{0, 0, chart.Picture.width() - 1, chart.Picture.height() - 1};
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-using TPts = std::vector<std::pair<double, double>>;
-
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
@@ -22,13 +20,6 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr TColor kInk = 0x00000000;
 constexpr TColor kGrey = 0x00909090;
 const TColorRange kPreto(0x00909090, 0x00000000, nullptr);
-
-TPts Points(const TPointList& list) {
-    TPts out;
-    for (const TPointClass& p : list)
-        out.emplace_back(p.X, p.Y);
-    return out;
-}
 
 TPointList ListOf(const TPts& points) {
     TPointList list;

@@ -11,21 +11,12 @@
 
 namespace {
 
-using TPts = std::vector<std::pair<double, double>>;
-
 // "Preto": every channel 0 to 144. Ink is black, paper white; the padding of
 // a TTestPicture is black too, so reading past the picture's edge would add
 // pixels in range.
 constexpr TColor kInk = 0x00000000;
 constexpr TColor kRim = 0x00C0C0C0; // out of range, a quarter of the way to ink
 const TColorRange kPreto(0x00909090, 0x00000000, nullptr);
-
-TPts Points(const TPointList& list) {
-    TPts out;
-    for (const TPointClass& p : list)
-        out.emplace_back(p.X, p.Y);
-    return out;
-}
 
 // A disc of whole pixels: those within radius of (cx, cy), symmetric about it.
 void Disc(TTestPicture& pic, std::int32_t cx, std::int32_t cy, std::int32_t radius) {

@@ -5,11 +5,13 @@
 // be, and the padding is black, so a scan that ignores BytesPerLine or reads
 // past the end of a line finds pixels that are not there.
 
+#include "calib/point_list.h"
 #include "colorscan/constants.h"
 #include "colorscan/pixel_view.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class TTestPicture {
@@ -27,6 +29,17 @@ public:
 
     void Set(std::int32_t x, std::int32_t y, TColor c) { At(x, y) = TColorToRgb(c); }
     TColor Get(std::int32_t x, std::int32_t y) const { return RgbToTColor(At(x, y)); }
+
+    // Lines of colour c across the whole picture: columns every stepX pixels
+    // and rows every stepY pixels, from 0.
+    void Grid(std::int32_t stepX, std::int32_t stepY, TColor c) {
+        for (std::int32_t x = 0; x < width_; x += stepX)
+            for (std::int32_t y = 0; y < height_; ++y)
+                Set(x, y, c);
+        for (std::int32_t y = 0; y < height_; y += stepY)
+            for (std::int32_t x = 0; x < width_; ++x)
+                Set(x, y, c);
+    }
 
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }
@@ -49,3 +62,13 @@ private:
     std::int32_t stride_;
     std::vector<std::uint32_t> pixels_;
 };
+
+// A point list as plain pairs, for comparing whole lists in tests.
+using TPts = std::vector<std::pair<double, double>>;
+
+inline TPts Points(const TPointList& list) {
+    TPts out;
+    for (const TPointClass& p : list)
+        out.emplace_back(p.X, p.Y);
+    return out;
+}

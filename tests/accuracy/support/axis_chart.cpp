@@ -166,13 +166,3 @@ private:
 TAxisChart MakeAxisChart(const TAxisChartSpec& spec) {
     return TChartPainter(spec).Paint();
 }
-
-QImage RoundTripJpeg(const QImage& image, int quality) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", quality);
-    QImage back;
-    back.loadFromData(bytes, "JPG");
-    return back.convertToFormat(QImage::Format_RGB32);
-}

@@ -1,6 +1,8 @@
 // Charts painted with QPainter whose axes, ticks and labels are known exactly.
 #pragma once
 
+#include "jpeg_round_trip.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -62,6 +64,3 @@ struct TAxisChart {
 };
 
 TAxisChart MakeAxisChart(const TAxisChartSpec& spec);
-
-// The picture saved as JPEG at the given quality and read back, as Format_RGB32.
-QImage RoundTripJpeg(const QImage& image, int quality);

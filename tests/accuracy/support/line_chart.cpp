@@ -76,13 +76,3 @@ QImage PaintLineChart(const TLineChartCurve& curve, const TLineChartStyle& style
     painter.end();
     return image;
 }
-
-QImage ThroughJpeg(const QImage& image, int quality) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", quality);
-    QImage back;
-    back.loadFromData(bytes, "JPEG");
-    return back.convertToFormat(QImage::Format_RGB32);
-}

@@ -1,6 +1,8 @@
 // Charts of one analytic curve, painted antialiased as a plotting program would, with their truth.
 #pragma once
 
+#include "jpeg_round_trip.h"
+
 #include <QColor>
 #include <QImage>
 
@@ -30,6 +32,3 @@ struct TLineChartStyle {
 // A white Format_RGB32 picture with the curve drawn as a polyline of
 // half-pixel segments, antialiased, flat caps and round joins.
 QImage PaintLineChart(const TLineChartCurve& curve, const TLineChartStyle& style);
-
-// The picture saved as JPEG at that quality and read back, as Format_RGB32.
-QImage ThroughJpeg(const QImage& image, int quality);
