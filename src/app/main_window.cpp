@@ -139,6 +139,7 @@ void Tf_mirelda::BuildMoreMenu() {
     menu_mais->setObjectName("menu_mais");
     b_mais->setMenu(menu_mais);
     AddInputActions();
+    AddWorkFileActions();
     AddRegionActions();
     AddUndoActions();
     AddLoupeActions();
@@ -273,39 +274,48 @@ void Tf_mirelda::b_abrirClick() {
 }
 
 void Tf_mirelda::OpenPath(const QString& path) {
+    // What the file holds decides, not its name: a work file under any name
+    // opens as a work, and a PDF named .png is a PDF.
+    if (HoldsWorkFile(path)) {
+        OpenWorkFile(path);
+        return;
+    }
     const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const QString name = ShownFileName(path);
     TPictureSource source;
     source.Path = shownPath.toStdString();
-    // What the file holds decides, not its name: a PDF named .png is a PDF.
-    if (IsPdfFile(path)) {
+    // Read whole once: the picture is decoded from these bytes, and a save
+    // writes them, whatever happens to the file afterwards.
+    const QByteArray bytes = ReadPictureFile(path);
+    if (IsPdfBytes(bytes)) {
         // Loading a long document and rendering a rich page can take longer
         // than a frame: both run off the UI thread.
         int pageCount = 0;
-        RunOffUiThread([&] { pageCount = PdfPageCount(path); });
+        RunOffUiThread([&] { pageCount = PdfPageCountOfBytes(bytes, name); });
         int page = 1;
         if (pageCount > 1) {
-            const std::optional<int> chosen =
-                dialogs_.ChoosePage(this, ShownFileName(path), pageCount);
+            const std::optional<int> chosen = dialogs_.ChoosePage(this, name, pageCount);
             if (!chosen)
                 return;
             page = *chosen;
         }
         const QSize size = Panel2->PictureSize();
         TLoadedPicture loaded;
-        RunOffUiThread([&] { loaded = LoadPdfPage(path, page, size); });
+        RunOffUiThread([&] { loaded = LoadPdfPageFromBytes(bytes, name, page, size); });
         source.Kind = TPictureSource::TKind::PdfPage;
         source.Page = page;
-        ReplaceWork(loaded, QStringLiteral("%1 (página %2)").arg(shownPath).arg(page), source,
-                    ShownFileName(path));
+        ReplaceWork(loaded, QStringLiteral("%1 (página %2)").arg(shownPath).arg(page), source, name,
+                    bytes, false);
         return;
     }
-    const TLoadedPicture loaded = LoadPictureStretched(path, Panel2->PictureSize());
+    const TLoadedPicture loaded = LoadPictureFromBytes(bytes, name, Panel2->PictureSize());
     source.Kind = TPictureSource::TKind::File;
-    ReplaceWork(loaded, shownPath, source, ShownFileName(path));
+    ReplaceWork(loaded, shownPath, source, name, bytes, false);
 }
 
 bool Tf_mirelda::ReplaceWork(const TLoadedPicture& loaded, const QString& shownSource,
-                             const TPictureSource& source, const QString& name) {
+                             const TPictureSource& source, const QString& name,
+                             const QByteArray& sourceBytes, bool sameWork) {
     // A picture the decoder could not read whole replaces the work only when
     // the user says so.
     if (!loaded.Damage.isEmpty() &&
@@ -314,14 +324,22 @@ bool Tf_mirelda::ReplaceWork(const TLoadedPicture& loaded, const QString& shownS
     Panel2->ClearTransient();
     Panel2->ShowPicture(loaded.Picture);
 
-    SetPanelText(2, shownSource);
+    // A new picture starts a work that no work file holds yet; a region of
+    // the same picture is a change of the same work.
+    if (!sameWork)
+        workPath_.clear();
+    sourceBytes_ = sourceBytes;
+    doc_.Source = source;
+    doc_.PicturePath = shownSource.toStdString();
+    ShowSourcePanel();
     SetPanelText(0, QString());
     Panel2->ClearOverlay();
     ShowPage(kPageAxis);
-    doc_.Source = source;
     doc_.OpenPicture(PixelsOf(loaded.Picture), PixelsOf(loaded.Original),
                      shownSource.toStdString());
     ProposeOnOpen();
+    if (!sameWork)
+        savedState_ = WorkState();
     return true;
 }
 
@@ -411,6 +429,7 @@ void Tf_mirelda::StatusChanged() {
         SetPanelText(1, FromStd(doc_.Instruction));
     b_gerar_tabela->setEnabled(doc_.TableEnabled);
     b_redefinir_eixos->setEnabled(doc_.PictureOpen());
+    ShowWorkFileActionsState();
 }
 
 void Tf_mirelda::ChoicesChanged() {

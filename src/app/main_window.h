@@ -5,6 +5,7 @@
 #include "work/work_document.h"
 #include "work/work_view.h"
 
+#include <QByteArray>
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
@@ -68,9 +69,13 @@ private:
 
     // The decoded picture replaces the work: the steps of opening a picture
     // after decoding. shownSource goes to status panel 2. A damaged picture
-    // asks first; false when the user kept the work.
+    // asks first; false when the user kept the work. sourceBytes are what
+    // the picture was decoded from, kept for saving. sameWork: a region of
+    // the same picture, still the work of the same work file; otherwise the
+    // work starts anew, saved in no work file.
     bool ReplaceWork(const TLoadedPicture& loaded, const QString& shownSource,
-                     const TPictureSource& source, const QString& name);
+                     const TPictureSource& source, const QString& name,
+                     const QByteArray& sourceBytes, bool sameWork);
     // The "&Mais" button's menu: the actions beyond the side panel's buttons.
     void BuildMoreMenu();
     // One action of that menu, named name, with its keys. The window holds it
@@ -153,6 +158,49 @@ private:
     std::optional<TCalibProposal> waitingProposal_;
     bool proposalAsked_ = false; // by the action: "nothing found" is told
 
+    // ---- the work file (work_file_actions.cpp) ----
+    void AddWorkFileActions();
+    // "Salvar trabalho": to the work file last saved or opened, else as
+    // "Salvar trabalho como...". False when nothing was saved.
+    bool SaveWork();
+    // "Salvar trabalho como...": to a file chosen in the save dialog.
+    bool SaveWorkAs();
+    void action_salvarClick() { SaveWork(); }
+    void action_salvar_comoClick() { SaveWorkAs(); }
+    // Writes the work file at path whole or not at all; throws with the
+    // system's message, and the file there before stays as it was.
+    void WriteWorkFile(const QString& path);
+    // Opens the work file at path in place of the work; a damaged file, or a
+    // picture that fails its checks, changes nothing.
+    void OpenWorkFile(const QString& path);
+    // Whether the file at path is a work file, by its opening bytes; false
+    // for anything that cannot be read, which the picture path then refuses
+    // with its reason.
+    static bool HoldsWorkFile(const QString& path);
+    // What a save would write of the points and the calibration; the work is
+    // unsaved when it differs from what it was at the last save or opening.
+    QByteArray WorkState() const;
+    bool WorkUnsaved() const;
+    // Status panel 2: the work file when there is one, else the picture's source.
+    void ShowSourcePanel();
+    // The side panel's controls show what a reopened work holds.
+    void ShowRestoredSettings();
+    void ShowWorkFileActionsState();
+    QAction* action_salvar = nullptr;
+    QAction* action_salvar_como = nullptr;
+    // The picture's bytes as they were read (a file, a PDF; a pasted picture
+    // as PNG), so that a save writes the picture the work was done on even
+    // when its file changed since. QByteArray shares them with the loaders
+    // and the work file without a copy; the core, which has no Qt, never
+    // needs them.
+    QByteArray sourceBytes_;
+    QString workPath_;      // the work file last saved or opened; empty for none
+    QByteArray savedState_; // WorkState() at that save or opening
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     // Brings an option page to the front from the program; unlike a page the
     // user chooses, this does not run PageControl1Change.
     void ShowPage(int index);

@@ -2,15 +2,19 @@
 #include "app/about_box.h"
 #include "app/application.h"
 #include "app/main_window.h"
+#include "batch/batch_extract.h"
 #include "picture/picture_loader.h"
 #include "ui/error_report.h"
 #include "ui/qt_dialogs.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTextStream>
 #include <QTimer>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -20,10 +24,16 @@ struct TCommandLine {
     QCommandLineParser parser;
     QCommandLineOption help{{"h", "help"}, "Mostra esta ajuda e sai."};
     QCommandLineOption version{{"v", "version"}, "Mostra a versão do Mirelda e sai."};
+    QCommandLineOption extract{
+        "extract", "Sem janela: repete a busca por cor do trabalho em cada figura.", "trabalho"};
+    QCommandLineOption output{"output", "Com --extract: a pasta das tabelas (a atual, se omitida).",
+                              "pasta"};
 
     TCommandLine() {
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(extract);
+        parser.addOption(output);
         parser.addPositionalArgument("arquivo", "A figura ou o documento PDF a abrir.",
                                      "[arquivo]");
     }
@@ -32,15 +42,27 @@ struct TCommandLine {
     // unless Qt's own translations happen to be installed.
     QString HelpText() const {
         return QStringLiteral("Uso: mirelda [opções] [arquivo]\n"
+                              "     mirelda --extract TRABALHO.mirelda FIGURA... [--output "
+                              "PASTA]\n"
                               "Obtém as coordenadas dos pontos de um gráfico contido numa "
                               "imagem.\n\n"
                               "Opções:\n"
-                              "  -h, --help     %1\n"
-                              "  -v, --version  %2\n\n"
+                              "  -h, --help          %1\n"
+                              "  -v, --version       %2\n"
+                              "  --extract TRABALHO  %3\n"
+                              "                      Para cada figura.png grava a tabela "
+                              "figura.csv; uma linha por\n"
+                              "                      figura diz quantos pontos foram achados, ou "
+                              "o erro. Sai com 0 se\n"
+                              "                      todas foram gravadas, "
+                              "1 se alguma falhou, 2 se o\n"
+                              "                      trabalho não pode ser usado.\n"
+                              "  --output PASTA      %4\n\n"
                               "Argumentos:\n"
-                              "  arquivo        A figura ou o documento PDF a abrir, mostrado "
-                              "assim que a janela se abre.\n")
-            .arg(help.description(), version.description());
+                              "  arquivo             A figura ou o documento PDF a abrir, "
+                              "mostrado assim que a janela se abre.\n")
+            .arg(help.description(), version.description(), extract.description(),
+                 output.description());
     }
 };
 
@@ -54,6 +76,35 @@ QStringList Arguments(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+// "--extract": no window and no display; the application is a core one,
+// which reads pictures and runs threads but never asks for a screen.
+int RunExtractCommand(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    TCommandLine commandLine;
+    if (!commandLine.parser.parse(app.arguments())) {
+        const QStringList unknown = commandLine.parser.unknownOptionNames();
+        const QString error =
+            unknown.isEmpty()
+                ? QStringLiteral("--extract e --output pedem um valor")
+                : QStringLiteral("opção desconhecida: %1").arg(unknown.join(QStringLiteral(", ")));
+        Print(stderr, QStringLiteral("mirelda: %1\n\n%2").arg(error, commandLine.HelpText()));
+        return kExtractUnusable;
+    }
+    TExtractRequest request;
+    request.WorkPath = commandLine.parser.value(commandLine.extract);
+    request.Pictures = commandLine.parser.positionalArguments();
+    request.OutputFolder = commandLine.parser.value(commandLine.output);
+    request.ShowProgress = isatty(fileno(stdout)) && isatty(fileno(stderr));
+    if (request.Pictures.isEmpty()) {
+        Print(stderr, QStringLiteral("mirelda: --extract pede ao menos uma figura\n\n%1")
+                          .arg(commandLine.HelpText()));
+        return kExtractUnusable;
+    }
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return RunExtract(request, out, err);
 }
 
 } // namespace
@@ -73,6 +124,16 @@ int main(int argc, char** argv) {
         if (early.parser.isSet(early.version)) {
             Print(stdout, QStringLiteral("Mirelda %1\n").arg(QLatin1String(kVersion)));
             return 0;
+        }
+        // Before any application that would ask for a display.
+        // "--extract" with its value missing is a bad command line, not a window.
+        const QStringList arguments = Arguments(argc, argv);
+        if (early.parser.isSet(early.extract) || arguments.contains(QStringLiteral("--extract")))
+            return RunExtractCommand(argc, argv);
+        if (early.parser.isSet(early.output)) {
+            Print(stderr, QStringLiteral("mirelda: --output só vale com --extract\n\n%1")
+                              .arg(early.HelpText()));
+            return 2;
         }
     }
 

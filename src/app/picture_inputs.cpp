@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <stdexcept>
 
 // What a paste or a drop brings: a file, a picture still encoded, or
 // decoded pixels.
@@ -154,6 +155,19 @@ bool ChooseDropAction(QDropEvent* event) {
     return false;
 }
 
+// Decoded pixels kept as a picture file would keep them, for the work file:
+// the original as the loader left it (on white, 32 bits), so that decoding
+// the PNG gives back the very same pixels. Lossless, unlike the formats a
+// copying program may offer.
+QByteArray PngBytesOf(const QImage& original) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!original.save(&buffer, "PNG"))
+        throw std::runtime_error("Não foi possível guardar a figura colada para salvá-la depois");
+    return bytes;
+}
+
 } // namespace
 
 void Tf_mirelda::AddInputActions() {
@@ -181,17 +195,17 @@ void Tf_mirelda::OpenInput(const TPictureInput& input, const QString& shownSourc
             return;
         }
         TLoadedPicture loaded;
+        QByteArray bytes;
         if (input.Kind == TInput::TKind::Encoded) {
-            QBuffer buffer;
-            buffer.setData(input.Bytes);
-            buffer.open(QIODevice::ReadOnly);
-            loaded = LoadPictureStretched(buffer, name, Panel2->PictureSize());
+            bytes = input.Bytes;
+            loaded = LoadPictureFromBytes(bytes, name, Panel2->PictureSize());
         } else {
             loaded = LoadPictureFromImage(input.Image, name, Panel2->PictureSize());
+            bytes = PngBytesOf(loaded.Original);
         }
         TPictureSource source;
         source.Kind = TPictureSource::TKind::Clipboard;
-        ReplaceWork(loaded, shownSource, source, name);
+        ReplaceWork(loaded, shownSource, source, name, bytes, false);
     } catch (...) {
         // As with "&Abrir Figura": a refused picture changes nothing of the
         // work, and the transient drawings go as at every opening.

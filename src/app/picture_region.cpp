@@ -34,16 +34,6 @@ QImage ImageOf(const TPixels& pixels) {
         [](void* info) { delete static_cast<std::shared_ptr<const void>*>(info); }, owner);
 }
 
-// The pixels r of original stretched to size by nearest pixel, as a picture
-// file is stretched when opened. The region is read in place, not copied
-// first: on a big scan the copy would cost more than the stretch.
-QImage StretchedPart(const QImage& original, TRect r, QSize size) {
-    const QImage part(
-        original.constBits() + qsizetype(r.Top) * original.bytesPerLine() + qsizetype(r.Left) * 4,
-        r.Right - r.Left, r.Bottom - r.Top, original.bytesPerLine(), QImage::Format_RGB32);
-    return part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
 } // namespace
 
 void Tf_mirelda::AddRegionActions() {
@@ -127,22 +117,23 @@ void Tf_mirelda::ShowRegion(const TRegion& region, const QString& question) {
     TPictureSource source = doc_.Source;
     source.Region = region;
     const QString path = QString::fromStdString(source.Path);
+    const QString shownSource = QString::fromStdString(doc_.PicturePath);
+    const QString name = path.isEmpty() ? shownSource : ShownFileName(path);
     const QSize size = Panel2->PictureSize();
     TLoadedPicture loaded;
     if (source.Kind == TPictureSource::TKind::PdfPage) {
         // A page region is rendered anew at the area's size: as sharp as the
-        // page allows, whatever was shown before.
-        RunOffUiThread([&] { loaded = LoadPdfPage(path, source.Page, size, region); });
+        // page allows, whatever was shown before. It is rendered from the
+        // bytes the page was first read from: the file may have changed or
+        // gone since, and a reopened work may have no file at all.
+        RunOffUiThread(
+            [&] { loaded = LoadPdfPageFromBytes(sourceBytes_, name, source.Page, size, region); });
     } else {
         // A file or a pasted picture: the original as decoded stays the
         // document's, whole, so that any later region comes from it too.
         loaded.Original = ImageOf(doc_.Original);
-        loaded.Picture = StretchedPart(
-            loaded.Original, PixelRectOf(region, loaded.Original.width(), loaded.Original.height()),
-            size);
+        loaded.Picture = StretchedRegion(loaded.Original, region, size);
     }
-    // What status panel 2 shows already says where the picture came from.
-    const QString shownSource = QString::fromStdString(doc_.PicturePath);
-    const QString name = path.isEmpty() ? shownSource : ShownFileName(path);
-    ReplaceWork(loaded, shownSource, source, name);
+    // The document's source text already says where the picture came from.
+    ReplaceWork(loaded, shownSource, source, name, sourceBytes_, true);
 }

@@ -3,6 +3,7 @@
 
 #include "picture/picture_file.h"
 
+#include <QBuffer>
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -122,7 +123,11 @@ bool IsPdf(QIODevice& device) {
         return false;
     const QByteArray head = device.read(5);
     device.seek(at);
-    return head == "%PDF-";
+    return IsPdfBytes(head);
+}
+
+bool IsPdfBytes(const QByteArray& bytes) {
+    return bytes.startsWith("%PDF-");
 }
 
 bool IsPdfFile(const QString& path) {
@@ -169,6 +174,21 @@ TLoadedPicture LoadPdfPage(QIODevice& device, const QString& name, int page, QSi
     painter.drawImage(0, 0, rendered);
     painter.end();
     return TLoadedPicture{picture, picture, QString()};
+}
+
+int PdfPageCountOfBytes(const QByteArray& bytes, const QString& name) {
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    return PdfPageCount(device, name);
+}
+
+TLoadedPicture LoadPdfPageFromBytes(const QByteArray& bytes, const QString& name, int page,
+                                    QSize size, const TRegion& region) {
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    return LoadPdfPage(device, name, page, size, region);
 }
 
 void RunOffUiThread(const std::function<void()>& job) {

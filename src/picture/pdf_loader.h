@@ -4,6 +4,7 @@
 #include "picture/picture_loader.h"
 #include "work/picture_source.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QSize>
 #include <QString>
@@ -20,6 +21,8 @@ inline constexpr double kMaxPdfPagePoints = 14400.0;
 
 // Whether the device's content is a PDF document (it starts with "%PDF-").
 bool IsPdf(QIODevice& device);
+// The same for a file's content.
+bool IsPdfBytes(const QByteArray& bytes);
 // The same for a file; false when the file cannot be read as a picture file
 // (a folder, a pipe, a missing file), so that the picture path says why.
 bool IsPdfFile(const QString& path);
@@ -41,6 +44,11 @@ TLoadedPicture LoadPdfPage(const QString& path, int page, QSize size,
 // The same for a PDF held in a random-access device.
 TLoadedPicture LoadPdfPage(QIODevice& device, const QString& name, int page, QSize size,
                            const TRegion& region = TRegion{});
+
+// The same for a PDF held in memory, read in place (bytes are not copied).
+int PdfPageCountOfBytes(const QByteArray& bytes, const QString& name);
+TLoadedPicture LoadPdfPageFromBytes(const QByteArray& bytes, const QString& name, int page,
+                                    QSize size, const TRegion& region = TRegion{});
 
 // Runs job on a thread of its own under a wait cursor and returns when it is
 // done; meanwhile the windows keep painting, and the user's input waits until

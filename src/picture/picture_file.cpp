@@ -108,3 +108,25 @@ std::unique_ptr<QFile> OpenPictureFileForReading(const QString& path) {
     }
     return file;
 }
+
+QByteArray ReadPictureFile(const QString& path) {
+    const std::unique_ptr<QFile> file = OpenPictureFileForReading(path);
+    // One allocation of the size checked above; the file may still shrink or
+    // fail while it is read, which is caught below.
+    const qint64 expected = file->size();
+    QByteArray bytes(expected, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < expected) {
+        const qint64 n = file->read(bytes.data() + got, expected - got);
+        if (n < 0)
+            Fail(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
+                     .arg(ShownFileName(path), file->errorString()));
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    if (bytes.isEmpty())
+        Fail(QStringLiteral("O arquivo \"%1\" está vazio").arg(ShownFileName(path)));
+    return bytes;
+}

@@ -1,6 +1,7 @@
 // Opening a file that the user chose as a picture, before any decoding.
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <memory>
@@ -15,6 +16,11 @@ inline constexpr qint64 kMaxPictureFileBytes = qint64(1) << 30;
 // device may never end, a folder holds no picture. Throws std::runtime_error
 // with a message naming the file and saying what is wrong.
 std::unique_ptr<QFile> OpenPictureFileForReading(const QString& path);
+
+// The whole content of the picture file at path, opened and checked as
+// OpenPictureFileForReading does; throws std::runtime_error the same way, and
+// when the file cannot be read to its end.
+QByteArray ReadPictureFile(const QString& path);
 
 // The name that messages give a file: its name without the folders.
 QString ShownFileName(const QString& path);

@@ -4,7 +4,9 @@
 
 #include "picture/picture_file.h"
 #include "picture/read_end_watch.h"
+#include "work/region.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
@@ -182,7 +184,11 @@ QString PictureFileFilter() {
         patterns << QStringLiteral("*.") + format << QStringLiteral("*.") + format.toUpper();
     // PDF pages open as pictures too (rendered, see pdf_loader.h).
     patterns << QStringLiteral("*.pdf") << QStringLiteral("*.PDF");
-    return QStringLiteral("Imagens e PDF (%1);;Todos os arquivos (*)").arg(patterns.join(u' '));
+    // Work files open from the same dialog, in the first list and on their own.
+    patterns << QStringLiteral("*.mirelda") << QStringLiteral("*.MIRELDA");
+    return QStringLiteral("Imagens, PDF e trabalhos (%1);;Trabalho do Mirelda (*.mirelda "
+                          "*.MIRELDA);;Todos os arquivos (*)")
+        .arg(patterns.join(u' '));
 }
 
 TLoadedPicture LoadPictureStretched(const QString& path, QSize size) {
@@ -240,6 +246,13 @@ TLoadedPicture LoadPictureStretched(QIODevice& device, const QString& name, QSiz
     return TLoadedPicture{std::move(picture), std::move(original), damage};
 }
 
+TLoadedPicture LoadPictureFromBytes(const QByteArray& bytes, const QString& name, QSize size) {
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    return LoadPictureStretched(device, name, size);
+}
+
 TLoadedPicture LoadPictureFromImage(QImage image, const QString& name, QSize size) {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         Fail(QStringLiteral("A imagem \"%1\" não tem nenhum pixel que possa ser mostrado")
@@ -251,4 +264,12 @@ TLoadedPicture LoadPictureFromImage(QImage image, const QString& name, QSize siz
     QImage original = OnWhite(std::move(image));
     QImage picture = original.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return TLoadedPicture{std::move(picture), std::move(original), QString()};
+}
+
+QImage StretchedRegion(const QImage& original, const TRegion& region, QSize size) {
+    const TRect r = PixelRectOf(region, original.width(), original.height());
+    const QImage part(
+        original.constBits() + qsizetype(r.Top) * original.bytesPerLine() + qsizetype(r.Left) * 4,
+        r.Right - r.Left, r.Bottom - r.Top, original.bytesPerLine(), QImage::Format_RGB32);
+    return part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }

@@ -8,12 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "work/picture_source.h"
 #include "work/pixels.h"
 
 // The picture formats Mirelda decodes (by the content's detected format).
 QStringList SupportedPictureFormats();
 
-// The open dialog's filter: the decoded formats, then every file.
+// The open dialog's filter: the decoded formats, PDF and work files, then
+// work files alone, then every file.
 QString PictureFileFilter();
 
 // The pixels of image for the work, sharing its data.
@@ -46,8 +48,18 @@ TLoadedPicture LoadPictureStretched(const QString& path, QSize size);
 // messages call it).
 TLoadedPicture LoadPictureStretched(QIODevice& device, const QString& name, QSize size);
 
+// The same for a picture file's content held in memory, read in place (bytes
+// are not copied).
+TLoadedPicture LoadPictureFromBytes(const QByteArray& bytes, const QString& name, QSize size);
+
 // The same for a picture already in memory, such as one pasted or dropped
 // (name is what messages call it): refused by its size before any pixel is
 // converted, transparent parts over white, stretched as above. image keeps its
 // format; the conversion to Format_RGB32 is the one copy made.
 TLoadedPicture LoadPictureFromImage(QImage image, const QString& name, QSize size);
+
+// The part region of original (Format_RGB32, as the loaders give it)
+// stretched to size by nearest pixel, as a picture file is stretched when
+// opened. The region is read in place, not copied first: on a big scan the
+// copy would cost more than the stretch.
+QImage StretchedRegion(const QImage& original, const TRegion& region, QSize size);

@@ -2,6 +2,7 @@
 #include "table/tabela.h"
 
 #include "table/point_table_model.h"
+#include "table/table_csv.h"
 #include "table/table_text.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
@@ -29,6 +30,19 @@ constexpr int kButtonSize = 65;
 constexpr int kPictureSize = 52;
 
 const char* const kOrdemItems[3] = {"eixo x", "eixo y", "clique"};
+
+// The file types the table is saved as, the text file first: the type offered
+// until another is chosen.
+const QString kCsvType = QStringLiteral("CSV (*.csv)");
+const QString kCsvDecimalCommaType = QStringLiteral("CSV com vírgula decimal (*.csv)");
+
+QByteArray BytesOfType(const QAbstractItemModel& table, const QString& fileType) {
+    if (fileType == kCsvType)
+        return CsvBytes(table, TCsvStyle::Comma);
+    if (fileType == kCsvDecimalCommaType)
+        return CsvBytes(table, TCsvStyle::Semicolon);
+    return FileBytes(table);
+}
 
 } // namespace
 
@@ -195,19 +209,22 @@ void Tf_tabela::CopiaTransf() {
 
 void Tf_tabela::SalvaTxt() {
     // Before the first save the dialog offers the pattern of the files it
-    // lists, as a name to type over.
-    QString path = dialogs_.SaveTextFile(this, lastFileName_.isEmpty() ? QStringLiteral("*.txt")
-                                                                       : lastFileName_);
+    // lists, as a name to type over; later the last name, with its type.
+    QString fileType = lastFileType_;
+    QString path = dialogs_.SaveFileOfType(
+        this, lastFileName_.isEmpty() ? QStringLiteral("*.txt") : lastFileName_,
+        {kTextFileType, kCsvType, kCsvDecimalCommaType}, fileType);
     if (path.isEmpty())
         return;
-    // The save dialog adds the default extension to a bare typed name; a
+    // The save dialog adds the type's extension to a bare typed name; a
     // dialog that does not (a native one, say) must not leave the file
     // without it. A name that already exists was picked as it is.
     const QFileInfo chosen(path);
     if (chosen.suffix().isEmpty() && !chosen.exists())
-        path += QStringLiteral(".txt");
+        path += u'.' + FileTypeSuffix(fileType);
     lastFileName_ = path;
-    WriteFileSafely(path, FileBytes(*model_));
+    lastFileType_ = fileType;
+    WriteFileSafely(path, BytesOfType(*model_, fileType));
 }
 
 void Tf_tabela::gboxOrdemClick() {

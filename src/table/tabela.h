@@ -1,4 +1,4 @@
-// The result table window Tf_tabela: the values in a grid, their order, clipboard and text file.
+// The result table window Tf_tabela: the grid, its order, the clipboard, the text and CSV files.
 #pragma once
 
 #include "calib/point_list.h"
@@ -17,8 +17,8 @@ class TDialogs;
 class TPointTableModel;
 
 // "Tabela": the modal result table with its order, the clipboard copy and the
-// text file. Its controls are private; each has its member's name as object
-// name ("grid_tabela", "btnCopia", "btnSalvaTxt", "gboxOrdem", "ordemGroup",
+// text or CSV file. Its controls are private; each has its member's name as
+// object name ("grid_tabela", "btnCopia", "btnSalvaTxt", "gboxOrdem", "ordemGroup",
 // and "ordemItems0".."ordemItems2" for the items of "Ordem por:").
 class Tf_tabela : public QDialog {
     Q_OBJECT
@@ -60,7 +60,9 @@ private:
     void AtualizaTabela();
     // Puts the grid's text on the clipboard.
     void CopiaTransf();
-    // Asks for a file name and writes the grid's text there.
+    // Asks for a file name and type and writes the grid's text there as that
+    // type: the text file, or CSV for data tools or for spreadsheets of a
+    // comma locale.
     void SalvaTxt();
 
     void gboxOrdemClick();
@@ -82,6 +84,7 @@ private:
 
     TPointTableModel* model_ = nullptr;
     QString lastFileName_;
+    QString lastFileType_; // as the save dialog names it; empty before the first save
     bool placed_ = false;
     QPoint lastPosition_;
 };

@@ -4,9 +4,24 @@
 #include "colorscan/constants.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
+
+// The file type of the text file, as the save dialogs name it.
+inline const QString kTextFileType = QStringLiteral("Arquivo texto (*.txt)");
+
+// The file type of Mirelda's work file, as the dialogs name it.
+inline const QString kWorkFileType = QStringLiteral("Trabalho do Mirelda (*.mirelda)");
+
+// The extension of a file type's pattern: "csv" for "CSV (*.csv)".
+inline QString FileTypeSuffix(const QString& fileType) {
+    const qsizetype dot = fileType.indexOf(QLatin1String("*."));
+    if (dot < 0)
+        return QString();
+    return fileType.mid(dot + 2).section(u')', 0, 0).section(u' ', 0, 0);
+}
 
 // Every modal interaction of Mirelda goes through this seam. The program uses
 // the Qt standard dialogs (TQtDialogs); tests script the answers.
@@ -37,6 +52,36 @@ public:
     // lastName is the name offered: a path opens its folder, a bare name (the
     // pattern "*.txt" before the first save) is only put in the name box.
     virtual QString SaveTextFile(QWidget* parent, const QString& lastName) = 0;
+
+    // The same save dialog offering fileTypes (kTextFileType and the like; the
+    // suffix of the type chosen is appended to a bare name). *fileType selects
+    // the type at opening (the first when empty or not offered) and gets the
+    // one chosen. A seam that knows only the text file shows SaveTextFile.
+    virtual QString SaveFileOfType(QWidget* parent, const QString& lastName,
+                                   const QStringList& fileTypes, QString& fileType) {
+        Q_UNUSED(fileTypes);
+        fileType = kTextFileType;
+        return SaveTextFile(parent, lastName);
+    }
+
+    // The answer to a question that may also be called off.
+    enum class TAnswer { Yes, No, Cancel };
+
+    // A question with Yes, No and Cancel; Esc and the close box are Cancel.
+    // A seam that knows only Yes and No asks with AskYesNo.
+    virtual TAnswer AskYesNoCancel(QWidget* parent, const QString& text) {
+        return AskYesNo(parent, text) ? TAnswer::Yes : TAnswer::No;
+    }
+
+    // The save dialog of a work file (filter kWorkFileType, suffix mirelda
+    // appended to a bare name, overwrite confirmed); empty when cancelled.
+    // lastName is the name offered; a path opens its folder. A seam with no
+    // such dialog saves nothing.
+    virtual QString SaveWorkFile(QWidget* parent, const QString& lastName) {
+        Q_UNUSED(parent);
+        Q_UNUSED(lastName);
+        return QString();
+    }
 
     // Which page of the PDF document name (pageCount pages, more than one) to
     // open, from 1; page 1 is proposed. Nothing when cancelled.

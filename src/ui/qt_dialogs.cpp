@@ -106,11 +106,24 @@ std::optional<TColor> TQtDialogs::ChooseColor(QWidget* parent, TColor initial) {
 }
 
 QString TQtDialogs::SaveTextFile(QWidget* parent, const QString& lastName) {
+    QString fileType;
+    return SaveFileOfType(parent, lastName, {kTextFileType}, fileType);
+}
+
+QString TQtDialogs::SaveFileOfType(QWidget* parent, const QString& lastName,
+                                   const QStringList& fileTypes, QString& fileType) {
     QFileDialog dialog(parent, QStringLiteral("Salvar tabela"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Arquivo texto (*.txt)"));
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setNameFilters(fileTypes);
+    const QString opening = fileTypes.contains(fileType) ? fileType : fileTypes.value(0);
+    dialog.selectNameFilter(opening);
+    // A bare name gets the extension of the type chosen, whichever it is when
+    // the name is accepted.
+    dialog.setDefaultSuffix(FileTypeSuffix(opening));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& chosen) { dialog.setDefaultSuffix(FileTypeSuffix(chosen)); });
     // The save dialog asks before replacing an existing file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     // A path opens its folder; a bare name (the pattern "*.txt" before the
@@ -131,6 +144,7 @@ QString TQtDialogs::SaveTextFile(QWidget* parent, const QString& lastName) {
         path = dialog.selectedFiles().constFirst();
     } while (IsNamePattern(QFileInfo(path).fileName()));
     lastTextFolder_ = QFileInfo(path).absolutePath();
+    fileType = dialog.selectedNameFilter();
     return path;
 }
 
@@ -145,4 +159,41 @@ std::optional<int> TQtDialogs::ChoosePage(QWidget* parent, const QString& name, 
     if (!ok)
         return std::nullopt;
     return page;
+}
+
+TDialogs::TAnswer TQtDialogs::AskYesNoCancel(QWidget* parent, const QString& text) {
+    switch (QMessageBox::question(parent, kTitle, Wrappable(text),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return TAnswer::Yes;
+    case QMessageBox::No:
+        return TAnswer::No;
+    default:
+        return TAnswer::Cancel;
+    }
+}
+
+QString TQtDialogs::SaveWorkFile(QWidget* parent, const QString& lastName) {
+    QFileDialog dialog(parent, QStringLiteral("Salvar trabalho"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(kWorkFileType);
+    dialog.setDefaultSuffix(FileTypeSuffix(kWorkFileType));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    const QFileInfo last(lastName);
+    if (!lastName.isEmpty() && last.isAbsolute())
+        dialog.setDirectory(last.absolutePath());
+    else if (!lastWorkFolder_.isEmpty())
+        dialog.setDirectory(lastWorkFolder_);
+    if (!lastName.isEmpty())
+        dialog.selectFile(last.fileName());
+    QString path;
+    do {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        path = dialog.selectedFiles().constFirst();
+    } while (IsNamePattern(QFileInfo(path).fileName()));
+    lastWorkFolder_ = QFileInfo(path).absolutePath();
+    return path;
 }

@@ -20,10 +20,15 @@ public:
     void Error(QWidget* parent, const QString& text) override;
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;
     QString SaveTextFile(QWidget* parent, const QString& lastName) override;
+    QString SaveFileOfType(QWidget* parent, const QString& lastName, const QStringList& fileTypes,
+                           QString& fileType) override;
     std::optional<int> ChoosePage(QWidget* parent, const QString& name, int pageCount) override;
+    TAnswer AskYesNoCancel(QWidget* parent, const QString& text) override;
+    QString SaveWorkFile(QWidget* parent, const QString& lastName) override;
 
 private:
     QString pictureFilter_;
     QString lastPictureFolder_;
     QString lastTextFolder_;
+    QString lastWorkFolder_;
 };

@@ -15,22 +15,44 @@ public:
 };
 
 // What a work file holds. Work has everything but the pixels (Picture and
-// Original are empty, no view); the picture is rebuilt from SourceBytes,
-// Work.Source (kind, page, region) and the area size.
+// Original are empty, no view, no undo history, no instruction); the picture
+// is rebuilt from SourceBytes, Work.Source (kind, page, region) and the area
+// size.
 struct TSavedWork {
     TWorkDocument Work;
-    QByteArray SourceBytes;   // the file or PDF as read; a pasted picture as PNG
-    std::int32_t AreaWidth = 0;  // the picture area the work was done in
+    QByteArray SourceBytes;     // the file or PDF as read; a pasted picture as PNG
+    std::int32_t AreaWidth = 0; // the picture area the work was done in
     std::int32_t AreaHeight = 0;
 };
 
-// The bytes of the work file of work, whose picture was read from sourceBytes.
+// How big a work file may be. The picture is the bulk of it: its bytes may
+// be as many as a picture file may have, and the points come next.
+struct TWorkFileLimits {
+    qint64 MaxPictureBytes = qint64(1) << 30; // kMaxPictureFileBytes
+    std::int32_t MaxPoints = 10'000'000;
+};
+
+// The largest work file read under limits, in bytes: the picture in base64,
+// every point written at its longest, and room for the rest. A bigger file is
+// refused before any of it is parsed.
+qint64 MaxWorkFileBytes(const TWorkFileLimits& limits = {});
+
+// The bytes of the work file of work (whose Picture gives the area size),
+// whose picture was read from sourceBytes. Doubles are written so that they
+// read back bit for bit.
 QByteArray WorkFileBytes(const TWorkDocument& work, const QByteArray& sourceBytes);
 
-// Reads a work file; throws TWorkFileError when it is damaged, of a newer
-// format, or holds a value out of its limits. Checks nothing of the picture
-// itself: that is left to the usual picture checks when it is rebuilt.
-TSavedWork ReadWorkFile(const QByteArray& bytes);
+// Reads a work file; throws TWorkFileError when it is damaged, of another
+// format or a newer one, or holds a value out of its limits. Checks nothing of
+// the picture itself: that is left to the usual picture checks when it is
+// rebuilt.
+TSavedWork ReadWorkFile(const QByteArray& bytes, const TWorkFileLimits& limits = {});
 
-// Whether bytes look like a work file (its opening), before any full read.
+// Reads the work file at path: only a regular file of at most
+// MaxWorkFileBytes is read. Throws TWorkFileError; the message does not name
+// the file, which the caller shows with it.
+TSavedWork ReadWorkFileAt(const QString& path);
+
+// Whether bytes look like a work file (its opening), before any full read:
+// a JSON object whose first key is "format" with the value "mirelda".
 bool LooksLikeWorkFile(const QByteArray& bytes);

@@ -66,10 +66,43 @@ QString TScriptedDialogs::SaveTextFile(QWidget*, const QString& lastName) {
     return answer.value_or(QString());
 }
 
+QString TScriptedDialogs::SaveFileOfType(QWidget*, const QString& lastName,
+                                         const QStringList& fileTypes, QString& fileType) {
+    const QString opening = fileTypes.contains(fileType) ? fileType : fileTypes.value(0);
+    Log.push_back({Kind::Save, opening, lastName});
+    OfferedFileTypes = fileTypes;
+    auto answer = Next(SaveAnswers);
+    if (!answer)
+        Unexpected << "save dialog";
+    if (!answer || answer->isEmpty())
+        return QString(); // cancelled: no type chosen
+    const QString chosen = Next(SaveTypeAnswers).value_or(opening);
+    if (!fileTypes.contains(chosen))
+        Unexpected << "file type not offered: " + chosen;
+    fileType = chosen;
+    return *answer;
+}
+
 std::optional<int> TScriptedDialogs::ChoosePage(QWidget*, const QString& name, int pageCount) {
     Log.push_back({Kind::Page, name, QString::number(pageCount)});
     auto answer = Next(PageAnswers);
     if (!answer)
         Unexpected << "page question: " + name;
     return answer.value_or(std::nullopt);
+}
+
+TDialogs::TAnswer TScriptedDialogs::AskYesNoCancel(QWidget*, const QString& text) {
+    Log.push_back({Kind::YesNoCancel, {}, text});
+    auto answer = Next(YesNoCancelAnswers);
+    if (!answer)
+        Unexpected << "three-way question: " + text;
+    return answer.value_or(TAnswer::Cancel);
+}
+
+QString TScriptedDialogs::SaveWorkFile(QWidget*, const QString& lastName) {
+    Log.push_back({Kind::SaveWork, {}, lastName});
+    auto answer = Next(SaveWorkAnswers);
+    if (!answer)
+        Unexpected << "work save dialog";
+    return answer.value_or(QString());
 }

@@ -13,7 +13,18 @@
 // with Cancel / No.
 class TScriptedDialogs : public TDialogs {
 public:
-    enum class Kind { Open, Input, YesNo, Information, Error, Color, Save, Page };
+    enum class Kind {
+        Open,
+        Input,
+        YesNo,
+        Information,
+        Error,
+        Color,
+        Save,
+        Page,
+        YesNoCancel,
+        SaveWork
+    };
     struct Shown {
         Kind kind;
         QString title;
@@ -25,8 +36,16 @@ public:
     std::deque<bool> YesNoAnswers;
     std::deque<std::optional<TColor>> ColorAnswers;
     std::deque<QString> SaveAnswers;
+    // The file type chosen in each save dialog offering types; with none
+    // queued the type selected at opening stays chosen.
+    std::deque<QString> SaveTypeAnswers;
+    // The file types the last such save dialog offered.
+    QStringList OfferedFileTypes;
     // Pages chosen in the PDF page question; nullopt is Cancel.
     std::deque<std::optional<int>> PageAnswers;
+    std::deque<TAnswer> YesNoCancelAnswers;
+    // Paths given by the work file's save dialog; an empty one is Cancel.
+    std::deque<QString> SaveWorkAnswers;
 
     std::vector<Shown> Log;
     QStringList Unexpected;
@@ -43,7 +62,15 @@ public:
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;
+    // Recorded with the name offered as text (both save dialogs record as
+    // Kind::Save) and, offering types, the type selected at opening as title.
     QString SaveTextFile(QWidget* parent, const QString& lastName) override;
+    QString SaveFileOfType(QWidget* parent, const QString& lastName, const QStringList& fileTypes,
+                           QString& fileType) override;
     // Recorded with the document's name as title and its page count as text.
     std::optional<int> ChoosePage(QWidget* parent, const QString& name, int pageCount) override;
+    // Unanswered: Cancel.
+    TAnswer AskYesNoCancel(QWidget* parent, const QString& text) override;
+    // Recorded with the name offered as text.
+    QString SaveWorkFile(QWidget* parent, const QString& lastName) override;
 };

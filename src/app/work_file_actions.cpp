@@ -1,0 +1,365 @@
+// The work file in the window: saving the work, opening it again, and asking before it is lost.
+#include "app/main_window.h"
+
+#include "app/axis_page.h"
+#include "app/color_scan_page.h"
+#include "app/picture_area.h"
+#include "picture/pdf_loader.h"
+#include "picture/picture_file.h"
+#include "picture/picture_loader.h"
+#include "ui/dialogs.h"
+#include "ui/error_report.h"
+#include "workfile/work_file.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kWorkSuffix = QStringLiteral(".mirelda");
+const QString kCloseQuestion = QStringLiteral("Salvar o trabalho antes de fechar?");
+
+// The option page a click condition is worked on: the colour page while a
+// scan rectangle is awaited, the manual page while picking or erasing, the
+// axis page during the calibration.
+int PageOf(TClickCondition condition) {
+    switch (condition) {
+    case ckcPtsClr:
+        return 2;
+    case ckcPontos:
+    case ckcApagar:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// The instruction of the first Y reference, which the document sets in the
+// click that enters the condition: it depends on whether the X axis got its
+// second reference on the way (its origin stand-in is then gone).
+std::string FirstYReferenceInstruction(const TWorkDocument& work) {
+    return work.Calib.AxisX.RefAtOrigin ? "Defina um ponto para ajuste de escala de y"
+                                        : "Defina um ponto para ajuste de escala do eixo y";
+}
+
+// The condition whose overlay the window shows in condition. The overlay is
+// drawn anew only by some steps: the calibration's later references and the
+// point pages' modes are entered without it, and keep what the condition
+// before them drew, both axes and the markers.
+TClickCondition DrawnAs(TClickCondition condition) {
+    switch (condition) {
+    case ckcEscalaX2:
+    case ckcEscalaX22:
+    case ckcEscalaY2:
+    case ckcApagar:
+    case ckcPtsClr:
+        return ckcPontos;
+    default:
+        return condition;
+    }
+}
+
+// The name messages give the saved picture: its file's, or what the window
+// called a pasted one.
+QString PictureName(const TSavedWork& saved) {
+    const QString path = QString::fromStdString(saved.Work.Source.Path);
+    return path.isEmpty() ? QString::fromStdString(saved.Work.PicturePath) : ShownFileName(path);
+}
+
+// The picture of the saved work made again from its bytes, as it was first
+// made: a PDF page (or its region) rendered at the area's size; a picture
+// file decoded and stretched, its region cut from the original.
+TLoadedPicture RebuiltPicture(const TSavedWork& saved, QSize area) {
+    const TPictureSource& source = saved.Work.Source;
+    const QString name = PictureName(saved);
+    TLoadedPicture loaded;
+    if (source.Kind == TPictureSource::TKind::PdfPage) {
+        RunOffUiThread([&] {
+            loaded =
+                LoadPdfPageFromBytes(saved.SourceBytes, name, source.Page, area, source.Region);
+        });
+        return loaded;
+    }
+    loaded = LoadPictureFromBytes(saved.SourceBytes, name, area);
+    if (!source.Region.IsWhole())
+        loaded.Picture = StretchedRegion(loaded.Original, source.Region, area);
+    return loaded;
+}
+
+// Sets a control of the side panel from the program, running none of its
+// handlers: the document already holds what it shows.
+template <class T, class Set> void ShowQuietly(QWidget& window, const char* name, Set&& set) {
+    if (T* control = window.findChild<T*>(QString::fromLatin1(name))) {
+        const QSignalBlocker quiet(control);
+        set(*control);
+    }
+}
+
+void ShowColour(QWidget& window, const char* name, TColor colour) {
+    ShowQuietly<QComboBox>(window, name, [&](QComboBox& box) {
+        box.setCurrentIndex(box.findData(QVariant::fromValue(colour)));
+    });
+}
+
+void ShowSize(QWidget& window, const char* name, int size) {
+    ShowQuietly<QComboBox>(window, name, [&](QComboBox& box) {
+        const QString text = QString::number(size);
+        box.setCurrentIndex(box.findText(text));
+        box.setEditText(text);
+    });
+}
+
+// The preset whose colours the range has; "Custom" (0) for none.
+int PresetOf(const TColorRange& range) {
+    for (std::size_t i = 1; i < ColorPresets.size(); ++i)
+        if (ColorPresets[i].ColorA == range.ColorA() && ColorPresets[i].ColorB == range.ColorB())
+            return static_cast<int>(i);
+    return 0;
+}
+
+} // namespace
+
+void Tf_mirelda::AddWorkFileActions() {
+    action_salvar = AddMoreAction("action_salvar", QStringLiteral("Salvar trabalho"),
+                                  QKeySequence::keyBindings(QKeySequence::Save),
+                                  &Tf_mirelda::action_salvarClick);
+    action_salvar_como = AddMoreAction(
+        "action_salvar_como", QStringLiteral("Salvar trabalho como..."),
+        QKeySequence::keyBindings(QKeySequence::SaveAs), &Tf_mirelda::action_salvar_comoClick);
+    ShowWorkFileActionsState();
+}
+
+void Tf_mirelda::ShowWorkFileActionsState() {
+    // With no picture there is no work to save, by the menu or by the keys.
+    action_salvar->setEnabled(doc_.PictureOpen());
+    action_salvar_como->setEnabled(doc_.PictureOpen());
+}
+
+bool Tf_mirelda::SaveWork() {
+    if (!doc_.PictureOpen())
+        return false;
+    if (workPath_.isEmpty())
+        return SaveWorkAs();
+    WriteWorkFile(workPath_);
+    return true;
+}
+
+bool Tf_mirelda::SaveWorkAs() {
+    if (!doc_.PictureOpen())
+        return false;
+    // Offered: the work file in use, else the picture's name as a work file
+    // beside it, else a name only.
+    QString offered = workPath_;
+    if (offered.isEmpty()) {
+        const QFileInfo picture(QString::fromStdString(doc_.Source.Path));
+        offered = doc_.Source.Path.empty()
+                      ? QStringLiteral("trabalho") + kWorkSuffix
+                      : picture.absolutePath() + u'/' + picture.completeBaseName() + kWorkSuffix;
+    }
+    QString path = dialogs_.SaveWorkFile(this, offered);
+    if (path.isEmpty())
+        return false;
+    // A name typed without the suffix gets it, so that the file is listed
+    // among work files.
+    if (!path.endsWith(kWorkSuffix, Qt::CaseInsensitive))
+        path += kWorkSuffix;
+    WriteWorkFile(path);
+    return true;
+}
+
+void Tf_mirelda::WriteWorkFile(const QString& path) {
+    const QByteArray bytes = WorkFileBytes(doc_, sourceBytes_);
+    // Written beside and renamed over the old file at the end: a failure on
+    // the way (a full disk, a folder not writable) leaves the old one whole.
+    QSaveFile file(path);
+    const auto fail = [&] {
+        throw std::runtime_error(QStringLiteral("Não foi possível salvar o trabalho \"%1\": %2")
+                                     .arg(ShownFileName(path), file.errorString())
+                                     .toStdString());
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        fail();
+    if (file.write(bytes) != bytes.size())
+        fail();
+    if (!file.commit())
+        fail();
+    workPath_ = QFileInfo(path).absoluteFilePath();
+    savedState_ = WorkState();
+    ShowSourcePanel();
+}
+
+bool Tf_mirelda::HoldsWorkFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) // not a pipe, a device, a folder
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && LooksLikeWorkFile(file.read(1024));
+}
+
+void Tf_mirelda::OpenWorkFile(const QString& path) {
+    TSavedWork saved = ReadWorkFileAt(path);
+    // The points are pixels of the picture area they were picked on. The
+    // area is the window's, fixed by the screen; on another size they would
+    // fall on other places of the picture, so the work is refused rather
+    // than shown wrong.
+    const QSize area = Panel2->PictureSize();
+    if (area != QSize(saved.AreaWidth, saved.AreaHeight))
+        throw TWorkFileError(QStringLiteral("O trabalho \"%1\" foi feito numa área de figura de "
+                                            "%2 × %3 pixels, e a desta janela tem %4 × %5; os "
+                                            "pontos não cairiam nos mesmos lugares da figura")
+                                 .arg(ShownFileName(path))
+                                 .arg(saved.AreaWidth)
+                                 .arg(saved.AreaHeight)
+                                 .arg(area.width())
+                                 .arg(area.height())
+                                 .toStdString());
+    // The usual checks of the picture, with their usual messages; a refused
+    // picture, or a damaged one the user does not want, changes nothing.
+    const TLoadedPicture loaded = RebuiltPicture(saved, area);
+    if (!loaded.Damage.isEmpty() &&
+        !dialogs_.AskYesNo(this, DamagedPictureQuestion(PictureName(saved), loaded.Damage)))
+        return;
+
+    // A calibration still searched for belongs to the picture going away.
+    DropProposal();
+    Panel2->ClearTransient();
+    Panel2->ShowPicture(loaded.Picture);
+    Panel2->ClearOverlay();
+    const TWorkDocument& w = saved.Work;
+    {
+        // The work is put in place with no view: none of the opening's
+        // questions or instruction boxes, and nothing drawn half-way.
+        struct TQuiet {
+            Tf_mirelda& window;
+            ~TQuiet() { window.doc_.SetView(&window); }
+        } quiet{*this};
+        doc_.SetView(nullptr);
+        doc_.OpenPicture(PixelsOf(loaded.Picture), PixelsOf(loaded.Original), w.PicturePath);
+        doc_.Source = w.Source;
+        doc_.Calib = w.Calib;
+        doc_.Choices = w.Choices;
+        doc_.PtsPixel = w.PtsPixel;
+        doc_.PtsValue.Clear();
+        doc_.ClrAxes = w.ClrAxes;
+        doc_.WidthAxes = w.WidthAxes;
+        doc_.ClrPts = w.ClrPts;
+        doc_.WidthPts = w.WidthPts;
+        doc_.SizePts = w.SizePts;
+        doc_.ColorRange.SetColorA(w.ColorRange.ColorA());
+        doc_.ColorRange.SetColorB(w.ColorRange.ColorB());
+        doc_.SpacingX = w.SpacingX;
+        doc_.SpacingY = w.SpacingY;
+        doc_.ScanOptions = w.ScanOptions;
+        doc_.HasLastScan = w.HasLastScan;
+        doc_.LastScanRect = w.LastScanRect;
+        doc_.Mensagens = w.Mensagens;
+        doc_.EraseChosen = w.EraseChosen;
+        doc_.Dragging = false;
+        doc_.SelRect = TRect{};
+        // The condition's own instruction, as its step would have set it.
+        doc_.DefState(w.ClickCond);
+        if (w.ClickCond == ckcEscalaY)
+            doc_.Instruction = FirstYReferenceInstruction(w);
+        doc_.TableEnabled = w.TableEnabled;
+    }
+    sourceBytes_ = std::move(saved.SourceBytes);
+    workPath_ = QFileInfo(path).absoluteFilePath();
+
+    ShowRestoredSettings();
+    ConditionChanging(doc_.ClickCond);
+    ShowPage(PageOf(doc_.ClickCond));
+    SetPanelText(0, QString());
+    ShowSourcePanel();
+    StatusChanged();
+    {
+        const TClickCondition condition = doc_.ClickCond;
+        doc_.ClickCond = DrawnAs(condition);
+        OverlayChanged();
+        doc_.ClickCond = condition;
+    }
+    savedState_ = WorkState();
+}
+
+void Tf_mirelda::ShowRestoredSettings() {
+    {
+        const QSignalBlocker quiet(checkbox_mensagens);
+        checkbox_mensagens->setChecked(doc_.Mensagens);
+    }
+    ShowColour(*this, "colorbox_eixos", doc_.ClrAxes);
+    ShowSize(*this, "combobox_esp_eixos", doc_.WidthAxes);
+    ShowColour(*this, "colorbox_pontos", doc_.ClrPts);
+    ShowSize(*this, "combobox_tam_pontos", doc_.SizePts);
+    const auto scaleIndex = [](TScaleKind kind) { return kind == TScaleKind::Logarithmic ? 1 : 0; };
+    ShowQuietly<QComboBox>(*this, "combobox_esc_x", [&](QComboBox& box) {
+        box.setCurrentIndex(scaleIndex(doc_.Choices.EscX));
+    });
+    ShowQuietly<QComboBox>(*this, "combobox_esc_y", [&](QComboBox& box) {
+        box.setCurrentIndex(scaleIndex(doc_.Choices.EscY));
+    });
+    ChoicesChanged(); // the crossings, locked on a logarithmic scale
+    ShowQuietly<QRadioButton>(*this, doc_.EraseChosen ? "rb_apagar" : "rb_inserir",
+                              [](QRadioButton& button) { button.setChecked(true); });
+    ShowQuietly<QComboBox>(*this, "cbColorRange",
+                           [&](QComboBox& box) { box.setCurrentIndex(PresetOf(doc_.ColorRange)); });
+    tabsheetAutomaticPts->ShowColorRange();
+    tabsheetAutomaticPts->ShowScanSettings();
+}
+
+QByteArray Tf_mirelda::WorkState() const {
+    // The points and the calibration, as a save writes them. The decimals
+    // are left out: the read-out sets them at every move of the pointer.
+    TWorkDocument state;
+    state.Source = doc_.Source;
+    state.Calib = doc_.Calib;
+    state.Calib.DecX = 0;
+    state.Calib.DecY = 0;
+    state.Choices = doc_.Choices;
+    state.ClickCond = doc_.ClickCond;
+    state.PtsPixel = doc_.PtsPixel;
+    return WorkFileBytes(state, QByteArray());
+}
+
+bool Tf_mirelda::WorkUnsaved() const {
+    return doc_.PictureOpen() && WorkState() != savedState_;
+}
+
+void Tf_mirelda::ShowSourcePanel() {
+    SetPanelText(2, workPath_.isEmpty() ? QString::fromStdString(doc_.PicturePath)
+                                        : QDir::toNativeSeparators(workPath_));
+}
+
+void Tf_mirelda::closeEvent(QCloseEvent* event) {
+    bool closes = false;
+    RunHandler(dialogs_, this, [&] {
+        if (!WorkUnsaved()) {
+            closes = true;
+            return;
+        }
+        switch (dialogs_.AskYesNoCancel(this, kCloseQuestion)) {
+        case TDialogs::TAnswer::Yes:
+            // A cancelled save dialog, or a failed save, keeps the window.
+            closes = SaveWork();
+            break;
+        case TDialogs::TAnswer::No:
+            closes = true;
+            break;
+        case TDialogs::TAnswer::Cancel:
+            break;
+        }
+    });
+    if (closes)
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,31 @@
+// Extracting many pictures with one work: "mirelda --extract", with no window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+struct TExtractRequest {
+    QString WorkPath;          // the .mirelda file whose calibration and scan are repeated
+    QStringList Pictures;      // in the order their lines are printed
+    QString OutputFolder;      // empty: the current folder
+    int Threads = 0;           // at most this many pictures at once; 0: one per core
+    bool ShowProgress = false; // a progress bar on err (only when out is a terminal)
+};
+
+// The exit codes of RunExtract.
+inline constexpr int kExtractAllWritten = 0;
+inline constexpr int kExtractSomeFailed = 1;
+inline constexpr int kExtractUnusable = 2; // the work cannot be read or repeated
+
+// Reads the work, then for each picture: the picture stretched to the work's
+// picture area (and cut to the work's region), the work's last colour scan
+// repeated with its range, spacings and options, the points converted with
+// its calibration and written, ordered by x as the table shows them first,
+// as CSV in the output folder under the picture's name with ".csv". Prints
+// one line per picture on out, in the order given, whatever the order they
+// finish in; a failing picture is said and the others go on. Two pictures
+// whose CSV would have the same name: the later one is refused, so that no
+// result is silently overwritten. Needs a QCoreApplication, no display.
+int RunExtract(const TExtractRequest& request, QTextStream& out, QTextStream& err);

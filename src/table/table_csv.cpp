@@ -1,0 +1,91 @@
+// The result table as CSV bytes.
+#include "table/table_csv.h"
+
+#include <QAbstractItemModel>
+
+namespace {
+
+struct TCsvMarks {
+    QChar between;  // between the values of a row
+    QChar decimals; // the decimal separator
+};
+
+TCsvMarks MarksOf(TCsvStyle style) {
+    switch (style) {
+    case TCsvStyle::Semicolon:
+        return {u';', u','};
+    case TCsvStyle::Comma:
+        break;
+    }
+    return {u',', u'.'};
+}
+
+QString CellText(const QAbstractItemModel& table, int row, int column) {
+    return table.data(table.index(row, column), Qt::DisplayRole).toString();
+}
+
+bool IsAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// A cell shows a number in the general format, [-]digits[SEP digits][E[-]digits],
+// or NAN, INF, -INF. SEP is the table's own decimal separator, whatever its
+// locale made it (a point, a comma, or a sign of more than one character):
+// it is everything between the first digits and the next digit or E. The
+// digits stay exactly as shown; only SEP becomes the CSV's separator.
+QString WithDecimals(const QString& cell, QChar decimals) {
+    qsizetype whole = cell.startsWith(u'-') ? 1 : 0;
+    const qsizetype firstDigit = whole;
+    while (whole < cell.size() && IsAsciiDigit(cell[whole]))
+        ++whole;
+    if (whole == firstDigit)
+        return cell; // no number: NAN, INF and the like stay as they are
+    qsizetype fraction = whole;
+    while (fraction < cell.size() && !IsAsciiDigit(cell[fraction]) && cell[fraction] != u'E')
+        ++fraction;
+    if (fraction == whole)
+        return cell; // a whole number
+    return cell.left(whole) + decimals + cell.mid(fraction);
+}
+
+// RFC 4180: a field holding the separator of values, a quote or a line end
+// goes between quotes, with its quotes doubled. A number never needs that
+// once its decimal separator is the CSV's; the rule keeps any other text
+// whole.
+void AppendField(QString& text, const QString& field, QChar between) {
+    const bool quoted = field.contains(between) || field.contains(u'"') || field.contains(u'\n') ||
+                        field.contains(u'\r');
+    if (!quoted) {
+        text += field;
+        return;
+    }
+    text += u'"';
+    text += QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    text += u'"';
+}
+
+// Room for a row of two typical cells, so that 100,000 rows do not
+// reallocate at every step.
+constexpr qsizetype kTypicalRowLength = 24;
+
+} // namespace
+
+QByteArray CsvBytes(const QAbstractItemModel& table, TCsvStyle style) {
+    const TCsvMarks marks = MarksOf(style);
+    const int rows = table.rowCount();
+    QString text;
+    text.reserve(kTypicalRowLength * (qsizetype(rows) + 1));
+    text += u'x';
+    text += marks.between;
+    text += u'y';
+    text += u'\n';
+    for (int r = 0; r < rows; ++r) {
+        AppendField(text, WithDecimals(CellText(table, r, 0), marks.decimals), marks.between);
+        text += marks.between;
+        AppendField(text, WithDecimals(CellText(table, r, 1), marks.decimals), marks.between);
+        text += u'\n';
+    }
+    // UTF-8 without a byte-order mark, which data tools would take into the
+    // first column's name.
+    return text.toUtf8();
+}

@@ -1,0 +1,464 @@
+// The work file: writing a work as JSON and reading it back with every value checked.
+#include "workfile/work_file.h"
+
+#include "picture/pdf_loader.h"
+#include "picture/picture_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const char* const kFormatName = "mirelda";
+constexpr int kFormatVersion = 1;
+
+// The picture area and the text fields are bounded so that a damaged file
+// cannot ask for absurd amounts of memory once the work is shown.
+constexpr qint64 kMaxAreaSide = 20000;
+constexpr qsizetype kMaxSpacingChars = 100;
+constexpr qsizetype kMaxPathChars = 32768;
+// Beyond these the decimals come from no real calibration, and the read-out
+// would spend seconds on its powers of ten.
+constexpr qint64 kMaxDecimals = 5000;
+// A point further away than this cannot be rounded to a pixel of 32 bits.
+constexpr double kMaxPointMagnitude = 1e9;
+// The longest a point is written: two numbers of 24 characters, a comma each.
+constexpr qint64 kMaxPointChars = 2 * 25;
+// Everything but the picture and the points, with generous room.
+constexpr qint64 kRestOfFileBytes = qint64(1) << 20;
+
+qint64 Base64Length(qint64 bytes) {
+    return 4 * ((bytes + 2) / 3);
+}
+
+// ---- writing ----
+
+// A double as a JSON number when it reads back the same; otherwise (not
+// finite, or -0, which a JSON reader takes for the integer 0) as the text of
+// its 64 bits, which only a typed reference value can need.
+QJsonValue DoubleValue(double v) {
+    if (std::isfinite(v) && !(v == 0.0 && std::signbit(v)))
+        return QJsonValue(v);
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    return QJsonValue(QStringLiteral("bits:%1").arg(bits, 16, 16, QLatin1Char('0')));
+}
+
+QJsonArray PointValue(TPoint p) {
+    return QJsonArray{qint64(p.X), qint64(p.Y)};
+}
+
+QJsonArray RectValue(const TRect& r) {
+    return QJsonArray{qint64(r.Left), qint64(r.Top), qint64(r.Right), qint64(r.Bottom)};
+}
+
+QJsonObject AxisValue(const TAxisCalib& a) {
+    return QJsonObject{
+        {"origin", PointValue(a.Origin)},        {"axisPoint", PointValue(a.AxisPt)},
+        {"refPoint1", PointValue(a.RefPt1)},     {"refPoint2", PointValue(a.RefPt2)},
+        {"refValue1", DoubleValue(a.RefVal1)},   {"refValue2", DoubleValue(a.RefVal2)},
+        {"refAtOrigin", a.RefAtOrigin},          {"slope", DoubleValue(a.Slope)},
+        {"intercept", DoubleValue(a.Intercept)},
+    };
+}
+
+QString ScaleName(TScaleKind kind) {
+    return kind == TScaleKind::Logarithmic ? QStringLiteral("log") : QStringLiteral("linear");
+}
+
+QString KindName(TPictureSource::TKind kind) {
+    switch (kind) {
+    case TPictureSource::TKind::File:
+        return QStringLiteral("file");
+    case TPictureSource::TKind::PdfPage:
+        return QStringLiteral("pdfPage");
+    case TPictureSource::TKind::Clipboard:
+        return QStringLiteral("clipboard");
+    case TPictureSource::TKind::None:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+QJsonArray PointsValue(const TPointList& points) {
+    QJsonArray flat;
+    for (const TPointClass& p : points) {
+        flat.append(p.X);
+        flat.append(p.Y);
+    }
+    return flat;
+}
+
+// ---- reading ----
+
+[[noreturn]] void Damaged(const QString& why) {
+    throw TWorkFileError(
+        QStringLiteral("O arquivo de trabalho está danificado: %1.").arg(why).toStdString());
+}
+
+[[noreturn]] void OutOfLimits(const QString& field) {
+    Damaged(QStringLiteral("o valor de \"%1\" está fora dos limites").arg(field));
+}
+
+// A JSON object being read, with the path of its fields for messages.
+class TFields {
+public:
+    TFields(QJsonObject object, QString path)
+        : object_(std::move(object)), path_(std::move(path)) {}
+
+    QString Name(const QString& key) const { return path_.isEmpty() ? key : path_ + '.' + key; }
+
+    QJsonValue Get(const QString& key) const {
+        const QJsonValue v = object_.value(key);
+        if (v.isUndefined())
+            Damaged(QStringLiteral("falta \"%1\"").arg(Name(key)));
+        return v;
+    }
+
+    [[noreturn]] void WrongType(const QString& key) const {
+        Damaged(QStringLiteral("\"%1\" não é do tipo esperado").arg(Name(key)));
+    }
+
+    TFields Object(const QString& key) const {
+        const QJsonValue v = Get(key);
+        if (!v.isObject())
+            WrongType(key);
+        return TFields(v.toObject(), Name(key));
+    }
+
+    QJsonArray Array(const QString& key, qsizetype size = -1) const {
+        const QJsonValue v = Get(key);
+        if (!v.isArray() || (size >= 0 && v.toArray().size() != size))
+            WrongType(key);
+        return v.toArray();
+    }
+
+    bool Bool(const QString& key) const {
+        const QJsonValue v = Get(key);
+        if (!v.isBool())
+            WrongType(key);
+        return v.toBool();
+    }
+
+    QString String(const QString& key, qsizetype maxChars) const {
+        const QJsonValue v = Get(key);
+        if (!v.isString())
+            WrongType(key);
+        QString s = v.toString();
+        if (s.size() > maxChars)
+            OutOfLimits(Name(key));
+        return s;
+    }
+
+    qint64 Integer(const QString& key, qint64 lo, qint64 hi) const {
+        return IntegerOf(Get(key), Name(key), lo, hi);
+    }
+
+    double Double(const QString& key) const {
+        const QJsonValue v = Get(key);
+        if (v.isDouble())
+            return v.toDouble();
+        // The text of the 64 bits that DoubleValue writes for what JSON lacks.
+        if (v.isString()) {
+            const QString s = v.toString();
+            bool ok = false;
+            const qulonglong bits = s.mid(5).toULongLong(&ok, 16);
+            if (s.startsWith(QLatin1String("bits:")) && s.size() == 21 && ok)
+                return std::bit_cast<double>(std::uint64_t{bits});
+        }
+        WrongType(key);
+    }
+
+    TPoint Point(const QString& key) const {
+        const QJsonArray a = Array(key, 2);
+        return TPoint{Int32Of(a[0], key), Int32Of(a[1], key)};
+    }
+
+    TRect Rect(const QString& key) const {
+        const QJsonArray a = Array(key, 4);
+        return TRect{Int32Of(a[0], key), Int32Of(a[1], key), Int32Of(a[2], key),
+                     Int32Of(a[3], key)};
+    }
+
+    static qint64 IntegerOf(const QJsonValue& v, const QString& name, qint64 lo, qint64 hi) {
+        if (!v.isDouble())
+            Damaged(QStringLiteral("\"%1\" não é do tipo esperado").arg(name));
+        const double d = v.toDouble();
+        if (!(d >= double(lo) && d <= double(hi)))
+            OutOfLimits(name);
+        if (d != std::floor(d))
+            Damaged(QStringLiteral("\"%1\" não é do tipo esperado").arg(name));
+        return static_cast<qint64>(d);
+    }
+
+private:
+    std::int32_t Int32Of(const QJsonValue& v, const QString& key) const {
+        return static_cast<std::int32_t>(IntegerOf(v, Name(key),
+                                                   std::numeric_limits<std::int32_t>::min(),
+                                                   std::numeric_limits<std::int32_t>::max()));
+    }
+
+    QJsonObject object_;
+    QString path_;
+};
+
+TAxisCalib ReadAxis(const TFields& f) {
+    TAxisCalib a;
+    a.Origin = f.Point("origin");
+    a.AxisPt = f.Point("axisPoint");
+    a.RefPt1 = f.Point("refPoint1");
+    a.RefPt2 = f.Point("refPoint2");
+    a.RefVal1 = f.Double("refValue1");
+    a.RefVal2 = f.Double("refValue2");
+    a.RefAtOrigin = f.Bool("refAtOrigin");
+    a.Slope = f.Double("slope");
+    a.Intercept = f.Double("intercept");
+    return a;
+}
+
+TScaleKind ReadScale(const TFields& f, const QString& key) {
+    const QString name = f.String(key, 16);
+    if (name == QLatin1String("linear"))
+        return TScaleKind::Linear;
+    if (name == QLatin1String("log"))
+        return TScaleKind::Logarithmic;
+    OutOfLimits(f.Name(key));
+}
+
+TPictureSource::TKind ReadKind(const TFields& f) {
+    const QString name = f.String("kind", 16);
+    for (auto kind : {TPictureSource::TKind::File, TPictureSource::TKind::PdfPage,
+                      TPictureSource::TKind::Clipboard})
+        if (name == KindName(kind))
+            return kind;
+    OutOfLimits(f.Name("kind"));
+}
+
+TPictureSource ReadSource(const TFields& f) {
+    TPictureSource s;
+    s.Kind = ReadKind(f);
+    s.Path = f.String("path", kMaxPathChars).toStdString();
+    s.Page = static_cast<std::int32_t>(f.Integer("page", 0, kMaxPdfPages));
+    if (s.Kind == TPictureSource::TKind::PdfPage && s.Page < 1)
+        OutOfLimits(f.Name("page"));
+    const QJsonArray r = f.Array("region", 4);
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!r[i].isDouble())
+            f.WrongType("region");
+        v[i] = r[i].toDouble();
+        if (!(v[i] >= 0.0 && v[i] <= 1.0))
+            OutOfLimits(f.Name("region"));
+    }
+    if (!(v[0] < v[2] && v[1] < v[3]))
+        OutOfLimits(f.Name("region"));
+    s.Region = TRegion{v[0], v[1], v[2], v[3]};
+    return s;
+}
+
+void ReadPoints(const TFields& f, std::int32_t maxPoints, TPointList& points) {
+    const QJsonArray flat = f.Array("points");
+    if (flat.size() % 2 != 0)
+        f.WrongType("points");
+    if (flat.size() / 2 > maxPoints)
+        OutOfLimits(f.Name("points"));
+    for (qsizetype i = 0; i < flat.size(); i += 2) {
+        const QJsonValue x = flat[i];
+        const QJsonValue y = flat[i + 1];
+        if (!x.isDouble() || !y.isDouble())
+            f.WrongType("points");
+        const double px = x.toDouble();
+        const double py = y.toDouble();
+        if (!(std::fabs(px) <= kMaxPointMagnitude && std::fabs(py) <= kMaxPointMagnitude))
+            OutOfLimits(f.Name("points"));
+        points.AddXY(px, py);
+    }
+}
+
+QByteArray ReadPicture(const TFields& f, qint64 maxBytes) {
+    const QJsonValue v = f.Get("picture");
+    if (!v.isString())
+        f.WrongType("picture");
+    // The length of the text bounds the decoded bytes: no decoding, and no
+    // memory taken, for a picture that is too big anyway.
+    const QString text = v.toString();
+    if (text.size() > Base64Length(maxBytes))
+        throw TWorkFileError(QStringLiteral("A figura guardada no arquivo de trabalho passa de %1 "
+                                            "MB, o maior tamanho aceito.")
+                                 .arg(Megabytes(maxBytes))
+                                 .toStdString());
+    const auto decoded = QByteArray::fromBase64Encoding(
+        text.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || text.isEmpty())
+        Damaged(QStringLiteral("a figura guardada não pode ser lida"));
+    if (decoded.decoded.size() > maxBytes)
+        OutOfLimits(f.Name("picture"));
+    return decoded.decoded;
+}
+
+TSavedWork ReadDocument(const TFields& top, const TWorkFileLimits& limits) {
+    TSavedWork saved;
+    TWorkDocument& w = saved.Work;
+    w.Source = ReadSource(top.Object("source"));
+    w.PicturePath = top.String("picturePath", kMaxPathChars).toStdString();
+
+    const TFields area = top.Object("area");
+    saved.AreaWidth = static_cast<std::int32_t>(area.Integer("width", 1, kMaxAreaSide));
+    saved.AreaHeight = static_cast<std::int32_t>(area.Integer("height", 1, kMaxAreaSide));
+
+    const TFields calib = top.Object("calibration");
+    w.Calib.AxisX = ReadAxis(calib.Object("x"));
+    w.Calib.AxisY = ReadAxis(calib.Object("y"));
+    w.Calib.DecX = static_cast<std::int32_t>(calib.Integer("decX", -kMaxDecimals, kMaxDecimals));
+    w.Calib.DecY = static_cast<std::int32_t>(calib.Integer("decY", -kMaxDecimals, kMaxDecimals));
+
+    const TFields choices = top.Object("choices");
+    w.Choices.EscX = ReadScale(choices, "scaleX");
+    w.Choices.Cy0Sim = choices.Bool("xZeroAtOrigin");
+    w.Choices.EscY = ReadScale(choices, "scaleY");
+    w.Choices.Cx0Sim = choices.Bool("yZeroAtOrigin");
+
+    w.ClickCond = static_cast<TClickCondition>(top.Integer("clickCondition", ckcNone, ckcPtsClr));
+    w.EraseChosen = top.Bool("eraseChosen");
+    ReadPoints(top, limits.MaxPoints, w.PtsPixel);
+
+    const TFields look = top.Object("appearance");
+    w.ClrAxes = static_cast<TColor>(look.Integer("axesColour", 0, 0xFFFFFFFF));
+    w.WidthAxes = static_cast<std::uint8_t>(look.Integer("axesWidth", 0, 255));
+    w.ClrPts = static_cast<TColor>(look.Integer("pointsColour", 0, 0xFFFFFFFF));
+    w.WidthPts = static_cast<std::uint8_t>(look.Integer("pointsWidth", 0, 255));
+    w.SizePts = static_cast<std::uint8_t>(look.Integer("pointsSize", 0, 255));
+
+    const TFields scan = top.Object("colourScan");
+    w.ColorRange.SetColorA(static_cast<TColor>(scan.Integer("colourA", 0, 0xFFFFFF)));
+    w.ColorRange.SetColorB(static_cast<TColor>(scan.Integer("colourB", 0, 0xFFFFFF)));
+    w.SpacingX = scan.String("spacingX", kMaxSpacingChars).toStdString();
+    w.SpacingY = scan.String("spacingY", kMaxSpacingChars).toStdString();
+    w.ScanOptions.LineCentres = scan.Bool("lineCentres");
+    w.ScanOptions.Markers = scan.Bool("markers");
+    w.ScanOptions.MinMarkerPixels = static_cast<std::int32_t>(
+        scan.Integer("minMarkerPixels", 0, std::numeric_limits<std::int32_t>::max()));
+    const QJsonValue last = top.Get("lastScan");
+    w.HasLastScan = !last.isNull();
+    if (w.HasLastScan)
+        w.LastScanRect = top.Rect("lastScan");
+
+    w.Mensagens = top.Bool("messages");
+    w.TableEnabled = w.PointPagesEnabled() && w.PtsPixel.Count() > 0;
+    saved.SourceBytes = ReadPicture(top, limits.MaxPictureBytes);
+    return saved;
+}
+
+} // namespace
+
+qint64 MaxWorkFileBytes(const TWorkFileLimits& limits) {
+    return Base64Length(limits.MaxPictureBytes) + limits.MaxPoints * kMaxPointChars +
+           kRestOfFileBytes;
+}
+
+QByteArray WorkFileBytes(const TWorkDocument& work, const QByteArray& sourceBytes) {
+    const TRegion& r = work.Source.Region;
+    QJsonObject top{
+        {"source", QJsonObject{{"kind", KindName(work.Source.Kind)},
+                               {"path", QString::fromStdString(work.Source.Path)},
+                               {"page", qint64(work.Source.Page)},
+                               {"region", QJsonArray{r.Left, r.Top, r.Right, r.Bottom}}}},
+        {"picturePath", QString::fromStdString(work.PicturePath)},
+        {"area", QJsonObject{{"width", qint64(work.Picture.View.Width)},
+                             {"height", qint64(work.Picture.View.Height)}}},
+        {"calibration", QJsonObject{{"x", AxisValue(work.Calib.AxisX)},
+                                    {"y", AxisValue(work.Calib.AxisY)},
+                                    {"decX", qint64(work.Calib.DecX)},
+                                    {"decY", qint64(work.Calib.DecY)}}},
+        {"choices", QJsonObject{{"scaleX", ScaleName(work.Choices.EscX)},
+                                {"xZeroAtOrigin", work.Choices.Cy0Sim},
+                                {"scaleY", ScaleName(work.Choices.EscY)},
+                                {"yZeroAtOrigin", work.Choices.Cx0Sim}}},
+        {"clickCondition", qint64(work.ClickCond)},
+        {"eraseChosen", work.EraseChosen},
+        {"points", PointsValue(work.PtsPixel)},
+        {"appearance", QJsonObject{{"axesColour", qint64(work.ClrAxes)},
+                                   {"axesWidth", qint64(work.WidthAxes)},
+                                   {"pointsColour", qint64(work.ClrPts)},
+                                   {"pointsWidth", qint64(work.WidthPts)},
+                                   {"pointsSize", qint64(work.SizePts)}}},
+        {"colourScan", QJsonObject{{"colourA", qint64(work.ColorRange.ColorA())},
+                                   {"colourB", qint64(work.ColorRange.ColorB())},
+                                   {"spacingX", QString::fromStdString(work.SpacingX)},
+                                   {"spacingY", QString::fromStdString(work.SpacingY)},
+                                   {"lineCentres", work.ScanOptions.LineCentres},
+                                   {"markers", work.ScanOptions.Markers},
+                                   {"minMarkerPixels", qint64(work.ScanOptions.MinMarkerPixels)}}},
+        {"lastScan", work.HasLastScan ? QJsonValue(RectValue(work.LastScanRect)) : QJsonValue()},
+        {"messages", work.Mensagens},
+        {"picture", QString::fromLatin1(sourceBytes.toBase64())},
+    };
+    // The format's name and version come first, whatever the order of the
+    // keys after them, so that a work file is told from a picture by its
+    // opening bytes (LooksLikeWorkFile).
+    const QByteArray body = QJsonDocument(top).toJson(QJsonDocument::Compact);
+    return QByteArray("{\"format\":\"") + kFormatName +
+           "\",\"version\":" + QByteArray::number(kFormatVersion) + ',' + body.mid(1);
+}
+
+TSavedWork ReadWorkFile(const QByteArray& bytes, const TWorkFileLimits& limits) {
+    if (bytes.size() > MaxWorkFileBytes(limits))
+        throw TWorkFileError(
+            QStringLiteral("O arquivo de trabalho passa de %1 MB, o maior tamanho aceito.")
+                .arg(Megabytes(MaxWorkFileBytes(limits)))
+                .toStdString());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        // Qt's own reason is in English; where it stops is what helps.
+        Damaged(QStringLiteral("o texto deixa de ser JSON válido no byte %1").arg(error.offset));
+    const QJsonObject object = document.object();
+    if (!document.isObject() || object.value("format").toString() != QLatin1String(kFormatName))
+        throw TWorkFileError("Este arquivo não é um trabalho do Mirelda.");
+    const TFields top(object, QString());
+    const qint64 version = top.Integer("version", 1, std::numeric_limits<std::int32_t>::max());
+    if (version > kFormatVersion)
+        throw TWorkFileError(QStringLiteral("O arquivo de trabalho foi salvo por uma versão mais "
+                                            "nova do Mirelda (formato %1); esta versão lê até o "
+                                            "formato %2.")
+                                 .arg(version)
+                                 .arg(kFormatVersion)
+                                 .toStdString());
+    return ReadDocument(top, limits);
+}
+
+TSavedWork ReadWorkFileAt(const QString& path) {
+    const QFileInfo info(path);
+    auto fail = [](const QString& why) {
+        throw TWorkFileError(QStringLiteral("Não foi possível ler o arquivo de trabalho: %1")
+                                 .arg(why)
+                                 .toStdString());
+    };
+    if (!info.exists())
+        fail(QStringLiteral("o arquivo não existe."));
+    if (!info.isFile())
+        fail(QStringLiteral("não é um arquivo comum."));
+    if (info.size() > MaxWorkFileBytes())
+        fail(QStringLiteral("passa de %1 MB, o maior tamanho aceito.")
+                 .arg(Megabytes(MaxWorkFileBytes())));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(file.errorString() + '.');
+    // Never more than the limit, even if the file grew since it was measured.
+    const QByteArray bytes = file.read(MaxWorkFileBytes() + 1);
+    if (file.error() != QFileDevice::NoError)
+        fail(file.errorString() + '.');
+    return ReadWorkFile(bytes);
+}
+
+bool LooksLikeWorkFile(const QByteArray& bytes) {
+    QByteArray opening = bytes.left(1024);
+    opening.removeIf([](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+    return opening.startsWith(QByteArray("{\"format\":\"") + kFormatName + '"');
+}

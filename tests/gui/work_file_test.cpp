@@ -1,0 +1,368 @@
+// The work file: works read back exactly as saved, and damaged files refused with their reason.
+#include "calib/number_text.h"
+#include "picture/picture_loader.h"
+#include "table/point_table_model.h"
+#include "table/table_text.h"
+#include "workfile/work_file.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <bit>
+#include <functional>
+#include <limits>
+#include <random>
+
+namespace {
+
+// The works of roundTrip's rows, which QTest data cannot hold themselves.
+std::vector<TWorkDocument>& Works() {
+    static std::vector<TWorkDocument> works;
+    return works;
+}
+
+QByteArray PngOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A small picture, so that the picture bytes are real ones.
+QByteArray SmallPicture() {
+    QImage image(7, 5, QImage::Format_RGB32);
+    image.fill(0xFF20A040);
+    return PngOf(image);
+}
+
+// A work calibrated on a 640 x 480 area with origin (100, 400), X axis to
+// (500, 400 + tiltX), Y axis to (100 + tiltY, 0), in ckcPontos.
+TWorkDocument CalibratedWork(TCalibChoices choices, int tiltX = 0, int tiltY = 0) {
+    static const QImage area = [] {
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }();
+    TWorkDocument w;
+    w.Picture = PixelsOf(area);
+    w.Source = TPictureSource{TPictureSource::TKind::File, "/tmp/chart.png", 0, {}};
+    w.PicturePath = "/tmp/chart.png";
+    w.Choices = choices;
+    TAxisCalib& x = w.Calib.AxisX;
+    x.Origin = {100, 400};
+    x.AxisPt = {500, 400 + tiltX};
+    x.RefPt1 = {150, 400};
+    x.RefPt2 = {450, 400 + tiltX};
+    x.RefVal1 = choices.EscX == TScaleKind::Logarithmic ? 1.0 : 2.0;
+    x.RefVal2 = choices.EscX == TScaleKind::Logarithmic ? 1000.0 : 9.5;
+    x.RefAtOrigin = false;
+    TAxisCalib& y = w.Calib.AxisY;
+    y.Origin = {100, 400};
+    y.AxisPt = {100 + tiltY, 0};
+    y.RefPt1 = {100, 350};
+    y.RefPt2 = {100 + tiltY / 2, 60};
+    y.RefVal1 = choices.EscY == TScaleKind::Logarithmic ? 0.01 : -3.25;
+    y.RefVal2 = choices.EscY == TScaleKind::Logarithmic ? 100.0 : 71.0;
+    y.RefAtOrigin = false;
+    w.Calib.CalcScales(choices);
+    w.Calib.DecX = 3;
+    w.Calib.DecY = -1;
+    w.ClickCond = ckcPontos;
+    for (int i = 0; i < 40; ++i)
+        w.PtsPixel.AddXY(120 + 9 * i + i / 7.0, 390 - 8.125 * i + 1.0 / 3.0);
+    w.TableEnabled = true;
+    return w;
+}
+
+// Every field a work file keeps, compared bit for bit.
+void ExpectSameWork(const TWorkDocument& a, const TWorkDocument& b) {
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    QCOMPARE(int(b.Source.Kind), int(a.Source.Kind));
+    QCOMPARE(b.Source.Path, a.Source.Path);
+    QCOMPARE(b.Source.Page, a.Source.Page);
+    QCOMPARE(bits(b.Source.Region.Left), bits(a.Source.Region.Left));
+    QCOMPARE(bits(b.Source.Region.Top), bits(a.Source.Region.Top));
+    QCOMPARE(bits(b.Source.Region.Right), bits(a.Source.Region.Right));
+    QCOMPARE(bits(b.Source.Region.Bottom), bits(a.Source.Region.Bottom));
+    QCOMPARE(b.PicturePath, a.PicturePath);
+    QVERIFY(SameBits(ReadOutBasisOf(a.Calib, a.Choices), ReadOutBasisOf(b.Calib, b.Choices)));
+    QCOMPARE(b.Calib.DecX, a.Calib.DecX);
+    QCOMPARE(b.Calib.DecY, a.Calib.DecY);
+    QCOMPARE(int(b.ClickCond), int(a.ClickCond));
+    QCOMPARE(b.EraseChosen, a.EraseChosen);
+    QCOMPARE(b.PtsPixel.Count(), a.PtsPixel.Count());
+    for (int i = 0; i < a.PtsPixel.Count(); ++i) {
+        QCOMPARE(bits(b.PtsPixel[i].X), bits(a.PtsPixel[i].X));
+        QCOMPARE(bits(b.PtsPixel[i].Y), bits(a.PtsPixel[i].Y));
+    }
+    QCOMPARE(b.ClrAxes, a.ClrAxes);
+    QCOMPARE(b.WidthAxes, a.WidthAxes);
+    QCOMPARE(b.ClrPts, a.ClrPts);
+    QCOMPARE(b.WidthPts, a.WidthPts);
+    QCOMPARE(b.SizePts, a.SizePts);
+    QCOMPARE(b.ColorRange.ColorA(), a.ColorRange.ColorA());
+    QCOMPARE(b.ColorRange.ColorB(), a.ColorRange.ColorB());
+    QCOMPARE(b.SpacingX, a.SpacingX);
+    QCOMPARE(b.SpacingY, a.SpacingY);
+    QVERIFY(b.ScanOptions == a.ScanOptions);
+    QCOMPARE(b.HasLastScan, a.HasLastScan);
+    if (a.HasLastScan)
+        QVERIFY(b.LastScanRect == a.LastScanRect);
+    QCOMPARE(b.Mensagens, a.Mensagens);
+}
+
+// The table's text file of the work's points, as "&Gerar Tabela" makes it.
+QByteArray TableText(TWorkDocument w) {
+    TPointList values;
+    w.Calib.ConvertPoints(w.PtsPixel, values, w.Choices);
+    TPointTableModel model(values, ",", nullptr);
+    return FileBytes(model);
+}
+
+TSavedWork RoundTrip(const TWorkDocument& w, const QByteArray& picture = SmallPicture()) {
+    return ReadWorkFile(WorkFileBytes(w, picture));
+}
+
+QString ReadError(const QByteArray& bytes, const TWorkFileLimits& limits = {}) {
+    try {
+        ReadWorkFile(bytes, limits);
+    } catch (const TWorkFileError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+
+// The file's JSON with one field (a dotted path) replaced, or removed when
+// value is undefined.
+QByteArray WithField(const QByteArray& file, const QString& path, const QJsonValue& value) {
+    std::function<QJsonObject(QJsonObject, QStringList)> set = [&](QJsonObject o,
+                                                                   QStringList keys) {
+        const QString key = keys.takeFirst();
+        if (!keys.isEmpty())
+            o[key] = set(o[key].toObject(), keys);
+        else if (value.isUndefined())
+            o.remove(key);
+        else
+            o[key] = value;
+        return o;
+    };
+    const QJsonObject top = QJsonDocument::fromJson(file).object();
+    return QJsonDocument(set(top, path.split('.'))).toJson();
+}
+
+} // namespace
+
+class WorkFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void everyClickConditionReadsBack();
+    void doublesReadBackBitForBit();
+    void damagedFilesAreRefused_data();
+    void damagedFilesAreRefused();
+    void aPictureOverTheLimitIsRefused();
+    void aFileOverTheLimitIsRefusedBeforeParsing();
+    void workFilesAreToldFromPictures();
+};
+
+void WorkFileTest::roundTrip_data() {
+    QTest::addColumn<int>("kind");
+    const TCalibChoices linear;
+    const TCalibChoices logBoth{TScaleKind::Logarithmic, false, TScaleKind::Logarithmic, false};
+    const TCalibChoices noCrossing{TScaleKind::Linear, false, TScaleKind::Linear, false};
+    std::vector<TWorkDocument>& works = Works();
+    works.clear();
+
+    works.push_back(CalibratedWork(linear));
+    QTest::newRow("linear axes, clicked points") << 0;
+
+    {
+        TWorkDocument w = CalibratedWork(logBoth);
+        w.ClickCond = ckcPtsClr;
+        w.SpacingX = "3";
+        w.SpacingY = "4";
+        w.ScanOptions.LineCentres = true;
+        w.HasLastScan = true;
+        w.LastScanRect = {110, 20, 600, 395};
+        w.ColorRange.SetColorA(0x102030);
+        w.ColorRange.SetColorB(0xF0E0D0);
+        works.push_back(w);
+        QTest::newRow("log axes, line centres after a scan") << 1;
+    }
+    {
+        TWorkDocument w = CalibratedWork(noCrossing, 37, -25);
+        w.ClickCond = ckcApagar;
+        w.EraseChosen = true;
+        w.ScanOptions = TScanOptions{false, true, 30};
+        w.Source = TPictureSource{TPictureSource::TKind::PdfPage, "/docs/relatório.pdf", 3,
+                                  TRegion{0.125, 0.2, 0.875, 0.9}};
+        w.PicturePath = "/docs/relatório.pdf (página 3)";
+        works.push_back(w);
+        QTest::newRow("oblique axes, markers, a PDF page's region") << 2;
+    }
+    {
+        TWorkDocument w = CalibratedWork(linear, -3, 4);
+        // Values typed with a comma, as a comma locale's user types them.
+        w.Calib.AxisX.RefVal1 = StrToFloat("0,1", ",");
+        w.Calib.AxisX.RefVal2 = StrToFloat("7,30000000000001", ",");
+        w.Calib.CalcScales(w.Choices);
+        w.SpacingX = "2,5";
+        w.SpacingY = " 7 ";
+        w.Source = TPictureSource{TPictureSource::TKind::Clipboard, "", 0,
+                                  TRegion{1.0 / 3.0, 0.0, 0.7000000000000001, 2.0 / 3.0}};
+        w.PicturePath = "Área de transferência";
+        w.ClrAxes = 0x00ABCDEF;
+        w.WidthAxes = 255;
+        w.ClrPts = 1;
+        w.WidthPts = 0;
+        w.SizePts = 9;
+        w.Mensagens = false;
+        works.push_back(w);
+        QTest::newRow("pasted and cropped, comma decimals typed") << 3;
+    }
+}
+
+void WorkFileTest::roundTrip() {
+    QFETCH(int, kind);
+    const TWorkDocument& saved = Works()[kind];
+    const QByteArray picture = SmallPicture();
+    const TSavedWork read = RoundTrip(saved, picture);
+    ExpectSameWork(saved, read.Work);
+    QCOMPARE(read.SourceBytes, picture);
+    QCOMPARE(read.AreaWidth, 640);
+    QCOMPARE(read.AreaHeight, 480);
+    QCOMPARE(read.Work.TableEnabled, read.Work.PointPagesEnabled());
+    QVERIFY(read.Work.Picture.IsEmpty());
+    QCOMPARE(TableText(read.Work), TableText(saved));
+}
+
+void WorkFileTest::everyClickConditionReadsBack() {
+    for (int c = ckcNone; c <= ckcPtsClr; ++c) {
+        TWorkDocument w = CalibratedWork(TCalibChoices{});
+        w.ClickCond = TClickCondition(c);
+        QCOMPARE(int(RoundTrip(w).Work.ClickCond), c);
+    }
+}
+
+void WorkFileTest::doublesReadBackBitForBit() {
+    // Random bit patterns cover subnormals, huge and tiny values, NaNs with
+    // payloads and both infinities; a typed reference value can be any.
+    std::mt19937_64 random(20261216);
+    std::vector<double> values{-0.0,
+                               0.0,
+                               std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(),
+                               0.1,
+                               1e23,
+                               9007199254740993.0};
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(std::bit_cast<double>(random()));
+    TWorkDocument w = CalibratedWork(TCalibChoices{});
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+        w.Calib.AxisX.RefVal1 = values[i];
+        w.Calib.AxisY.Slope = values[i + 1];
+        const TSavedWork read = RoundTrip(w);
+        QCOMPARE(std::bit_cast<std::uint64_t>(read.Work.Calib.AxisX.RefVal1),
+                 std::bit_cast<std::uint64_t>(values[i]));
+        QCOMPARE(std::bit_cast<std::uint64_t>(read.Work.Calib.AxisY.Slope),
+                 std::bit_cast<std::uint64_t>(values[i + 1]));
+    }
+}
+
+void WorkFileTest::damagedFilesAreRefused_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    const QByteArray good = WorkFileBytes(CalibratedWork(TCalibChoices{}), SmallPicture());
+    const QString damaged = QStringLiteral("O arquivo de trabalho está danificado: ");
+    const QString limits = QStringLiteral("está fora dos limites");
+    const QString type = QStringLiteral("não é do tipo esperado");
+    auto row = [](const char* name, const QByteArray& file, const QString& message) {
+        QTest::newRow(name) << file << message;
+    };
+    row("cut short", good.left(good.size() / 2), damaged);
+    row("not JSON", "GIF89a....", damaged);
+    row("empty", "", damaged);
+    row("an array", "[1,2]", "Este arquivo não é um trabalho do Mirelda.");
+    row("another format", WithField(good, "format", "planilha"),
+        "Este arquivo não é um trabalho do Mirelda.");
+    row("newer version", WithField(good, "version", 2),
+        "foi salvo por uma versão mais nova do Mirelda (formato 2)");
+    row("version as text", WithField(good, "version", "1"), type);
+    row("fractional version", WithField(good, "version", 1.5), type);
+    row("no calibration", WithField(good, "calibration", QJsonValue::Undefined),
+        "falta \"calibration\"");
+    row("no origin", WithField(good, "calibration.y.origin", QJsonValue::Undefined),
+        "falta \"calibration.y.origin\"");
+    row("origin of one number", WithField(good, "calibration.x.origin", QJsonArray{1}), type);
+    row("slope as a word", WithField(good, "calibration.x.slope", "abc"), type);
+    row("decimals absurd", WithField(good, "calibration.decX", 1e6), limits);
+    row("area too wide", WithField(good, "area.width", 20001), limits);
+    row("area empty", WithField(good, "area.height", 0), limits);
+    row("condition unknown", WithField(good, "clickCondition", 12), limits);
+    row("width past a byte", WithField(good, "appearance.axesWidth", 256), limits);
+    row("colour past 24 bits", WithField(good, "colourScan.colourA", 0x1000000), limits);
+    row("scale unknown", WithField(good, "choices.scaleX", "cúbica"), limits);
+    row("odd point list", WithField(good, "points", QJsonArray{1, 2, 3}), type);
+    row("point as text", WithField(good, "points", QJsonArray{1, "2"}), type);
+    row("point far away", WithField(good, "points", QJsonArray{1, 1e300}), limits);
+    row("region inverted", WithField(good, "source.region", QJsonArray{0.6, 0, 0.5, 1}), limits);
+    row("region past the picture", WithField(good, "source.region", QJsonArray{0, 0, 1.5, 1}),
+        limits);
+    row("source unknown", WithField(good, "source.kind", "scanner"), limits);
+    row("PDF page 0", WithField(WithField(good, "source.kind", "pdfPage"), "source.page", 0),
+        limits);
+    row("spacing too long", WithField(good, "colourScan.spacingX", QString(101, '9')), limits);
+    row("negative marker size", WithField(good, "colourScan.minMarkerPixels", -1), limits);
+    row("last scan of three", WithField(good, "lastScan", QJsonArray{1, 2, 3}), type);
+    row("picture not base64", WithField(good, "picture", "@@@@"), damaged);
+    row("picture empty", WithField(good, "picture", ""), damaged);
+}
+
+void WorkFileTest::damagedFilesAreRefused() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    const QString error = ReadError(file);
+    QVERIFY2(error.contains(message), qPrintable(error));
+}
+
+void WorkFileTest::aPictureOverTheLimitIsRefused() {
+    const TWorkFileLimits limits{1000, 100};
+    const TWorkDocument w = CalibratedWork(TCalibChoices{});
+    QCOMPARE(ReadError(WorkFileBytes(w, QByteArray(1000, 'p')), limits), QString());
+    QVERIFY(ReadError(WorkFileBytes(w, QByteArray(1003, 'p')), limits)
+                .startsWith("A figura guardada no arquivo de trabalho passa de"));
+}
+
+void WorkFileTest::aFileOverTheLimitIsRefusedBeforeParsing() {
+    const TWorkFileLimits limits{1000, 10};
+    // Whitespace past the limit: a file that would parse, refused by its size.
+    const QByteArray file = WorkFileBytes(CalibratedWork(TCalibChoices{}), "p") +
+                            QByteArray(MaxWorkFileBytes(limits), ' ');
+    QVERIFY(ReadError(file, limits).startsWith("O arquivo de trabalho passa de"));
+    // The default limit leaves room for the largest picture file in base64.
+    QVERIFY(MaxWorkFileBytes() > (qint64(1) << 30) / 3 * 4);
+}
+
+void WorkFileTest::workFilesAreToldFromPictures() {
+    const QByteArray file = WorkFileBytes(CalibratedWork(TCalibChoices{}), SmallPicture());
+    QVERIFY(LooksLikeWorkFile(file));
+    QVERIFY(LooksLikeWorkFile(" \r\n\t" + file.left(40)));
+    QVERIFY(LooksLikeWorkFile("{ \"format\" : \"mirelda\" , \"version\": 1"));
+    QVERIFY(!LooksLikeWorkFile(SmallPicture()));
+    QVERIFY(!LooksLikeWorkFile("{\"format\":\"planilha\"}"));
+    QVERIFY(!LooksLikeWorkFile("{\"area\":{}, \"format\":\"mirelda\"}"));
+    QVERIFY(!LooksLikeWorkFile(""));
+}
+
+QTEST_GUILESS_MAIN(WorkFileTest)
+#include "work_file_test.moc"
