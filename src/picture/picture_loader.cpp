@@ -271,5 +271,9 @@ QImage StretchedRegion(const QImage& original, const TRegion& region, QSize size
     const QImage part(
         original.constBits() + qsizetype(r.Top) * original.bytesPerLine() + qsizetype(r.Left) * 4,
         r.Right - r.Left, r.Bottom - r.Top, original.bytesPerLine(), QImage::Format_RGB32);
+    // A part already of the size is handed back by scaled() as it is, still
+    // lending the original's bits: it must own its pixels.
+    if (part.size() == size)
+        return part.copy();
     return part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }

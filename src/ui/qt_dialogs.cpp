@@ -112,7 +112,14 @@ QString TQtDialogs::SaveTextFile(QWidget* parent, const QString& lastName) {
 
 QString TQtDialogs::SaveFileOfType(QWidget* parent, const QString& lastName,
                                    const QStringList& fileTypes, QString& fileType) {
-    QFileDialog dialog(parent, QStringLiteral("Salvar tabela"));
+    return SaveDialog(parent, QStringLiteral("Salvar tabela"), lastName, fileTypes, fileType,
+                      lastTextFolder_);
+}
+
+QString TQtDialogs::SaveDialog(QWidget* parent, const QString& title, const QString& lastName,
+                               const QStringList& fileTypes, QString& fileType,
+                               QString& lastFolder) {
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(fileTypes);
@@ -131,8 +138,8 @@ QString TQtDialogs::SaveFileOfType(QWidget* parent, const QString& lastName,
     const QFileInfo last(lastName);
     if (!lastName.isEmpty() && last.isAbsolute())
         dialog.setDirectory(last.absolutePath());
-    else if (!lastTextFolder_.isEmpty())
-        dialog.setDirectory(lastTextFolder_);
+    else if (!lastFolder.isEmpty())
+        dialog.setDirectory(lastFolder);
     if (!lastName.isEmpty())
         dialog.selectFile(last.fileName());
     // A pattern accepted as it stands is no name to save under: the dialog
@@ -143,7 +150,7 @@ QString TQtDialogs::SaveFileOfType(QWidget* parent, const QString& lastName,
             return QString();
         path = dialog.selectedFiles().constFirst();
     } while (IsNamePattern(QFileInfo(path).fileName()));
-    lastTextFolder_ = QFileInfo(path).absolutePath();
+    lastFolder = QFileInfo(path).absolutePath();
     fileType = dialog.selectedNameFilter();
     return path;
 }
@@ -175,25 +182,7 @@ TDialogs::TAnswer TQtDialogs::AskYesNoCancel(QWidget* parent, const QString& tex
 }
 
 QString TQtDialogs::SaveWorkFile(QWidget* parent, const QString& lastName) {
-    QFileDialog dialog(parent, QStringLiteral("Salvar trabalho"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(kWorkFileType);
-    dialog.setDefaultSuffix(FileTypeSuffix(kWorkFileType));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    const QFileInfo last(lastName);
-    if (!lastName.isEmpty() && last.isAbsolute())
-        dialog.setDirectory(last.absolutePath());
-    else if (!lastWorkFolder_.isEmpty())
-        dialog.setDirectory(lastWorkFolder_);
-    if (!lastName.isEmpty())
-        dialog.selectFile(last.fileName());
-    QString path;
-    do {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        path = dialog.selectedFiles().constFirst();
-    } while (IsNamePattern(QFileInfo(path).fileName()));
-    lastWorkFolder_ = QFileInfo(path).absolutePath();
-    return path;
+    QString fileType;
+    return SaveDialog(parent, QStringLiteral("Salvar trabalho"), lastName, {kWorkFileType},
+                      fileType, lastWorkFolder_);
 }

@@ -29,6 +29,12 @@ public:
 private:
     QString pictureFilter_;
     QString lastPictureFolder_;
+    // The save dialog of every kind of file: a bare name gets the chosen
+    // type's extension, a pattern accepted as it stands reopens the dialog,
+    // and lastFolder is where the next one of its kind opens.
+    QString SaveDialog(QWidget* parent, const QString& title, const QString& lastName,
+                       const QStringList& fileTypes, QString& fileType, QString& lastFolder);
+
     QString lastTextFolder_;
     QString lastWorkFolder_;
 };

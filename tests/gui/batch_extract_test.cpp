@@ -1,5 +1,6 @@
 // "--extract": one work repeated on many pictures, in the process and as the real program.
 #include "batch/batch_extract.h"
+#include "gui_test_support.h"
 #include "picture/picture_loader.h"
 #include "workfile/work_file.h"
 
@@ -85,14 +86,6 @@ TWorkDocument ChartWork(const QImage& chart, bool scanned = true) {
     }
     w.SetView(nullptr);
     return w;
-}
-
-QByteArray PngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {

@@ -1,5 +1,5 @@
-#include "ui/error_report.h"
 #include "gui_test_support.h"
+#include "ui/error_report.h"
 
 #include <QTest>
 #include <stdexcept>

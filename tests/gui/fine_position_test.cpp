@@ -1,4 +1,5 @@
-// "Posição fina" on the colour page: line centres and marker centres from the window, and the table they give.
+// "Posição fina" on the colour page: line centres and marker centres from the window, and the table
+// they give.
 #include "calibrated_chart.h"
 #include "gui_test_support.h"
 

@@ -48,16 +48,6 @@ void ChoosePage(TWindowUnderTest& t, int index) {
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
 }
 
-// Sets the default locale for the life of the object.
-class TLocaleScope {
-public:
-    explicit TLocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~TLocaleScope() { QLocale::setDefault(saved_); }
-
-private:
-    QLocale saved_;
-};
-
 // Chooses an item as the user does, with the arrow keys on the focused box.
 bool ChooseWithKeys(QComboBox* box, int index) {
     box->setFocus();

@@ -1,4 +1,5 @@
-// A calibration read off the picture: offered on opening when asked for, accepted, refused, dropped by a click.
+// A calibration read off the picture: offered on opening when asked for, accepted, refused, dropped
+// by a click.
 #include "calibrated_chart.h"
 #include "gui_test_support.h"
 
@@ -98,7 +99,8 @@ private slots:
         QVERIFY(std::abs(calib.PixelToY({kOriginX, kOriginY - 240}, c) - 40.0) < 0.2);
         // The dashed proposal is gone from the transient layer.
         const QImage& back = Layer(t.w(), "i_back")->Bitmap();
-        QCOMPARE(back.pixel(kOriginX + 200, kOriginY), Layer(t.w(), "i_back")->Bitmap().pixel(0, 0));
+        QCOMPARE(back.pixel(kOriginX + 200, kOriginY),
+                 Layer(t.w(), "i_back")->Bitmap().pixel(0, 0));
     }
 
     // Não: the usual clicks, nothing stored.

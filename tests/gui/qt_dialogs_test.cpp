@@ -1,5 +1,5 @@
-#include "ui/qt_dialogs.h"
 #include "gui_test_support.h"
+#include "ui/qt_dialogs.h"
 
 #include <QApplication>
 #include <QDialog>

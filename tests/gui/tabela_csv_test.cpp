@@ -30,16 +30,6 @@ const QString kText = QStringLiteral("Arquivo texto (*.txt)");
 const QString kCsv = QStringLiteral("CSV (*.csv)");
 const QString kCsvDecimalComma = QStringLiteral("CSV com vírgula decimal (*.csv)");
 
-// Sets the default locale for one test and puts the old one back.
-class TLocaleScope {
-public:
-    explicit TLocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~TLocaleScope() { QLocale::setDefault(old_); }
-
-private:
-    QLocale old_;
-};
-
 QLocale LocaleNamed(const QString& name) {
     return name == u"vírgula" ? QLocale(QLocale::Portuguese, QLocale::Brazil)
                               : QLocale(QLocale::English, QLocale::UnitedStates);
@@ -82,13 +72,6 @@ struct TTableUnderTest {
 void ClickOrdem(Tf_tabela& table, int item) {
     auto* radio = Find<QRadioButton>(table, ("ordemItems" + QByteArray::number(item)).constData());
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(6, radio->height() / 2));
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
 }
 
 } // namespace

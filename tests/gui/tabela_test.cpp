@@ -104,23 +104,6 @@ void ClickOrdem(Tf_tabela& table, int item) {
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(6, radio->height() / 2));
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-// Sets the default locale for one test and puts the old one back.
-class TLocaleScope {
-public:
-    explicit TLocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~TLocaleScope() { QLocale::setDefault(old_); }
-
-private:
-    QLocale old_;
-};
-
 // Limits the size of any file this process writes, as a full disk would.
 class TFileSizeLimit {
 public:

@@ -1,5 +1,6 @@
 // The work file: works read back exactly as saved, and damaged files refused with their reason.
 #include "calib/number_text.h"
+#include "gui_test_support.h"
 #include "picture/picture_loader.h"
 #include "table/point_table_model.h"
 #include "table/table_text.h"
@@ -23,14 +24,6 @@ namespace {
 std::vector<TWorkDocument>& Works() {
     static std::vector<TWorkDocument> works;
     return works;
-}
-
-QByteArray PngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 // A small picture, so that the picture bytes are real ones.

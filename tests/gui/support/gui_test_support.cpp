@@ -2,6 +2,8 @@
 
 #include "app/layer.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -77,4 +79,19 @@ QImage BlankChart(int width, int height) {
     p.setPen(Qt::black);
     p.drawRect(0, 0, width - 1, height - 1);
     return image;
+}
+
+QByteArray PngOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
 }

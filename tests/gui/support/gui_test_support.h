@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,3 +79,21 @@ QImage BlankChart(int width, int height);
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+// The picture encoded as PNG, as a pasted picture is kept.
+QByteArray PngOf(const QImage& image);
+
+// A file's bytes, or "<unreadable>".
+QByteArray ReadAll(const QString& path);
+
+// Sets the default locale for one test and puts the old one back.
+class TLocaleScope {
+public:
+    explicit TLocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~TLocaleScope() { QLocale::setDefault(old_); }
+    TLocaleScope(const TLocaleScope&) = delete;
+    TLocaleScope& operator=(const TLocaleScope&) = delete;
+
+private:
+    QLocale old_;
+};
