@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 
 namespace {
@@ -102,10 +104,12 @@ TEST_P(AxisSearchNothing, FindsNoAxes) {
     TTestPicture pic(c.Width, c.Height, c.Background);
     const std::int32_t lenX = c.Width * c.LineX / 100;
     const std::int32_t lenY = c.Height * c.LineY / 100;
+    // The lines start 10 pixels in, less on a picture too small for that.
+    const std::int32_t m = std::min(10, std::min(c.Width, c.Height) / 8);
     if (lenX > 0)
-        Fill(pic, 10, c.Height - 10, 10 + lenX - 1, c.Height - 10, kBlack);
+        Fill(pic, m, c.Height - 1 - m, m + lenX - 1, c.Height - 1 - m, kBlack);
     if (lenY > 0)
-        Fill(pic, 10, c.Height - 10 - lenY + 1, 10, c.Height - 10, kBlack);
+        Fill(pic, m, c.Height - 1 - m - lenY + 1, m, c.Height - 1 - m, kBlack);
     EXPECT_FALSE(FindAxes(pic.View()).has_value());
 }
 
