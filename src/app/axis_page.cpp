@@ -104,6 +104,19 @@ void TAxisPage::ShowChoices() {
     combobox_cx0->setEnabled(doc_.CrossingUnlocked(TAxisKind::Y));
 }
 
+void TAxisPage::ShowSettings() {
+    ShowColorQuietly(colorbox_eixos, doc_.ClrAxes);
+    ShowSizeQuietly(combobox_esp_eixos, doc_.WidthAxes);
+    const auto scaleIndex = [](TScaleKind kind) { return kind == TScaleKind::Logarithmic ? 1 : 0; };
+    {
+        const QSignalBlocker quietX(combobox_esc_x);
+        const QSignalBlocker quietY(combobox_esc_y);
+        combobox_esc_x->setCurrentIndex(scaleIndex(doc_.Choices.EscX));
+        combobox_esc_y->setCurrentIndex(scaleIndex(doc_.Choices.EscY));
+    }
+    ShowChoices();
+}
+
 void TAxisPage::colorbox_eixosChange() {
     doc_.ClrAxes = ColorOf(colorbox_eixos);
     emit AppearanceChanged();

@@ -17,6 +17,9 @@ public:
     // Shows the document's calibration choices (a crossing locked by a
     // logarithmic scale, say).
     void ShowChoices();
+    // Shows everything the document holds of this page: the axes' colour and
+    // width, both scales and the crossings.
+    void ShowSettings();
 
 signals:
     // The axes are to be drawn anew in their new colour or width.

@@ -135,6 +135,20 @@ void TColorScanPage::ShowScanSettings() {
     spinMarcadorMin->setEnabled(doc_.ScanOptions.Markers);
 }
 
+void TColorScanPage::ShowSettings() {
+    int preset = 0; // "Custom" unless the range is one of the presets
+    for (std::size_t i = 1; i < ColorPresets.size(); ++i)
+        if (ColorPresets[i].ColorA == doc_.ColorRange.ColorA() &&
+            ColorPresets[i].ColorB == doc_.ColorRange.ColorB())
+            preset = static_cast<int>(i);
+    {
+        const QSignalBlocker quiet(cbColorRange);
+        cbColorRange->setCurrentIndex(preset);
+    }
+    ShowColorRange();
+    ShowScanSettings();
+}
+
 void TColorScanPage::chkCentroLinhaClick() {
     doc_.ScanOptions.LineCentres = chkCentroLinha->isChecked();
     if (doc_.ScanOptions.LineCentres)

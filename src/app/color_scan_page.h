@@ -25,6 +25,9 @@ public:
     void ShowColorRange();
     // The document's spacings and scan options in their controls.
     void ShowScanSettings();
+    // Everything the document holds of this page: the preset its range is
+    // (or "Custom"), the bar, the spacings and the scan options.
+    void ShowSettings();
 
 private:
     void btnAddPtsColorClick();

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QVariant>
 #include <algorithm>
 
 namespace {
@@ -73,4 +75,16 @@ std::uint8_t PenSizeOf(const QComboBox* box) {
 
 TColor ColorOf(const QComboBox* box) {
     return box->currentData().value<TColor>();
+}
+
+void ShowColorQuietly(QComboBox* box, TColor colour) {
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(box->findData(QVariant::fromValue(colour)));
+}
+
+void ShowSizeQuietly(QComboBox* box, int size) {
+    const QSignalBlocker quiet(box);
+    const QString text = QString::number(size);
+    box->setCurrentIndex(box->findText(text));
+    box->setEditText(text);
 }

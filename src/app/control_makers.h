@@ -23,3 +23,8 @@ QPushButton* NewButton(const QString& name, const QString& caption, QWidget* par
 // Throws when the text is not an integer.
 std::uint8_t PenSizeOf(const QComboBox* box);
 TColor ColorOf(const QComboBox* box);
+
+// Shows colour or size in its box without running the box's handlers: the
+// value comes from the document, which already holds it.
+void ShowColorQuietly(QComboBox* box, TColor colour);
+void ShowSizeQuietly(QComboBox* box, int size);

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 TManualPointsPage::TManualPointsPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* parent)
@@ -66,6 +67,14 @@ bool TManualPointsPage::eventFilter(QObject* watched, QEvent* event) {
             RunHandler(dialogs_, this, [&] { rb_inserirMouseUp(); });
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TManualPointsPage::ShowSettings() {
+    ShowColorQuietly(colorbox_pontos, doc_.ClrPts);
+    ShowSizeQuietly(combobox_tam_pontos, doc_.SizePts);
+    QRadioButton* chosen = doc_.EraseChosen ? rb_apagar : rb_inserir;
+    const QSignalBlocker quiet(chosen);
+    chosen->setChecked(true);
 }
 
 void TManualPointsPage::colorbox_pontosChange() {

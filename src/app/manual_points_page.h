@@ -17,6 +17,9 @@ public:
     void ReadInitialSettings();
     // "Inserir" checked, as when the window is made.
     void ChooseInsert();
+    // Shows everything the document holds of this page: the markers' colour
+    // and size, and "Apagar" or "Inserir".
+    void ShowSettings();
 
 signals:
     // The markers are to be drawn anew in their new colour or size.

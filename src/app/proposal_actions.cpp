@@ -43,8 +43,9 @@ void Tf_mirelda::AddProposalActions() {
             return;
         proposalAsked_ = false;
         RunHandler(dialogs_, this, [&] {
-            dialogs_.Information(this, "Não foram encontrados na figura eixos com valores legíveis. "
-                                  "Defina os eixos com cliques, como de costume.");
+            dialogs_.Information(this,
+                                 "Não foram encontrados na figura eixos com valores legíveis. "
+                                 "Defina os eixos com cliques, como de costume.");
         });
     });
 }

@@ -3,6 +3,7 @@
 
 #include "app/axis_page.h"
 #include "app/color_scan_page.h"
+#include "app/manual_points_page.h"
 #include "app/picture_area.h"
 #include "picture/pdf_loader.h"
 #include "picture/picture_file.h"
@@ -14,12 +15,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QRadioButton>
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -100,35 +99,6 @@ TLoadedPicture RebuiltPicture(const TSavedWork& saved, QSize area) {
 
 // Sets a control of the side panel from the program, running none of its
 // handlers: the document already holds what it shows.
-template <class T, class Set> void ShowQuietly(QWidget& window, const char* name, Set&& set) {
-    if (T* control = window.findChild<T*>(QString::fromLatin1(name))) {
-        const QSignalBlocker quiet(control);
-        set(*control);
-    }
-}
-
-void ShowColour(QWidget& window, const char* name, TColor colour) {
-    ShowQuietly<QComboBox>(window, name, [&](QComboBox& box) {
-        box.setCurrentIndex(box.findData(QVariant::fromValue(colour)));
-    });
-}
-
-void ShowSize(QWidget& window, const char* name, int size) {
-    ShowQuietly<QComboBox>(window, name, [&](QComboBox& box) {
-        const QString text = QString::number(size);
-        box.setCurrentIndex(box.findText(text));
-        box.setEditText(text);
-    });
-}
-
-// The preset whose colours the range has; "Custom" (0) for none.
-int PresetOf(const TColorRange& range) {
-    for (std::size_t i = 1; i < ColorPresets.size(); ++i)
-        if (ColorPresets[i].ColorA == range.ColorA() && ColorPresets[i].ColorB == range.ColorB())
-            return static_cast<int>(i);
-    return 0;
-}
-
 } // namespace
 
 void Tf_mirelda::AddWorkFileActions() {
@@ -296,24 +266,9 @@ void Tf_mirelda::ShowRestoredSettings() {
         const QSignalBlocker quiet(checkbox_mensagens);
         checkbox_mensagens->setChecked(doc_.Mensagens);
     }
-    ShowColour(*this, "colorbox_eixos", doc_.ClrAxes);
-    ShowSize(*this, "combobox_esp_eixos", doc_.WidthAxes);
-    ShowColour(*this, "colorbox_pontos", doc_.ClrPts);
-    ShowSize(*this, "combobox_tam_pontos", doc_.SizePts);
-    const auto scaleIndex = [](TScaleKind kind) { return kind == TScaleKind::Logarithmic ? 1 : 0; };
-    ShowQuietly<QComboBox>(*this, "combobox_esc_x", [&](QComboBox& box) {
-        box.setCurrentIndex(scaleIndex(doc_.Choices.EscX));
-    });
-    ShowQuietly<QComboBox>(*this, "combobox_esc_y", [&](QComboBox& box) {
-        box.setCurrentIndex(scaleIndex(doc_.Choices.EscY));
-    });
-    ChoicesChanged(); // the crossings, locked on a logarithmic scale
-    ShowQuietly<QRadioButton>(*this, doc_.EraseChosen ? "rb_apagar" : "rb_inserir",
-                              [](QRadioButton& button) { button.setChecked(true); });
-    ShowQuietly<QComboBox>(*this, "cbColorRange",
-                           [&](QComboBox& box) { box.setCurrentIndex(PresetOf(doc_.ColorRange)); });
-    tabsheetAutomaticPts->ShowColorRange();
-    tabsheetAutomaticPts->ShowScanSettings();
+    tabsheetAxis->ShowSettings();
+    tabsheetManualPts->ShowSettings();
+    tabsheetAutomaticPts->ShowSettings();
 }
 
 QByteArray Tf_mirelda::WorkState() const {

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
@@ -145,6 +146,19 @@ const std::vector<TWorkCase>& WorkCases() {
              t.Drag({250, 300}, {270, 320});
              ScanColour(t);
              t.Drag({110, 140}, {490, 390});
+         }},
+        {"file, line centres, then markers of a size",
+         [](TWindowUnderTest& t) {
+             OpenChart(t);
+             CalibrateAndPick(t);
+             ScanColour(t);
+             QTest::mouseClick(Find<QCheckBox>(t.w(), "chkCentroLinha"), Qt::LeftButton);
+             t.Drag({110, 140}, {490, 390});
+             QTest::mouseClick(Find<QCheckBox>(t.w(), "chkMarcadores"), Qt::LeftButton);
+             auto* size = Find<QSpinBox>(t.w(), "spinMarcadorMin");
+             size->setFocus();
+             size->selectAll();
+             QTest::keyClicks(size, "30");
          }},
         {"PDF page 2",
          [](TWindowUnderTest& t) {
