@@ -430,6 +430,8 @@ void Tf_mirelda::StatusChanged() {
     b_gerar_tabela->setEnabled(doc_.TableEnabled);
     b_redefinir_eixos->setEnabled(doc_.PictureOpen());
     ShowWorkFileActionsState();
+    // A calibration is searched for on a picture only.
+    action_propor->setEnabled(doc_.PictureOpen());
 }
 
 void Tf_mirelda::ChoicesChanged() {

@@ -99,15 +99,24 @@ TLoadedPicture RebuiltPicture(const TSavedWork& saved, QSize area) {
 
 // Sets a control of the side panel from the program, running none of its
 // handlers: the document already holds what it shows.
+// The platform's "save as" keys; some platforms have none, and then the
+// usual Ctrl+Shift+S.
+QList<QKeySequence> SaveAsKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (keys.isEmpty())
+        keys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    return keys;
+}
+
 } // namespace
 
 void Tf_mirelda::AddWorkFileActions() {
     action_salvar = AddMoreAction("action_salvar", QStringLiteral("Salvar trabalho"),
                                   QKeySequence::keyBindings(QKeySequence::Save),
                                   &Tf_mirelda::action_salvarClick);
-    action_salvar_como = AddMoreAction(
-        "action_salvar_como", QStringLiteral("Salvar trabalho como..."),
-        QKeySequence::keyBindings(QKeySequence::SaveAs), &Tf_mirelda::action_salvar_comoClick);
+    action_salvar_como =
+        AddMoreAction("action_salvar_como", QStringLiteral("Salvar trabalho como..."), SaveAsKeys(),
+                      &Tf_mirelda::action_salvar_comoClick);
     ShowWorkFileActionsState();
 }
 

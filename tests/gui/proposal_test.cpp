@@ -73,8 +73,11 @@ private slots:
     void offByDefault() {
         TWindowUnderTest t;
         QVERIFY(!ProposeOnOpen(t)->isChecked());
+        // There is nothing to search before a picture is open.
+        QVERIFY(!Find<QAction>(t.w(), "action_propor")->isEnabled());
         Find<QCheckBox>(t.w(), "checkbox_mensagens")->setChecked(false);
         t.OpenPicture(SaveFixture(AxesChart(t), QStringLiteral("axes_chart.png")));
+        QVERIFY(Find<QAction>(t.w(), "action_propor")->isEnabled());
         QVERIFY(!t.w().ProposalPending());
         WaitForSearch(t);
         QCOMPARE(QuestionsAsked(t), 0);
