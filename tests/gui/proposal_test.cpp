@@ -138,7 +138,8 @@ private slots:
         QCOMPARE(QuestionsAsked(t), 0);
         t.dialogs.ClearLog();
 
-        Find<QAction>(t.w(), "action_propor")->trigger();
+        // Its shortcut, as the user would ask for it.
+        QTest::keyClick(&t.w(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
         WaitForSearch(t);
         QTRY_COMPARE(t.dialogs.Informations().size(), 1);
         QVERIFY(t.dialogs.Informations().front().startsWith("Não foram encontrados"));
