@@ -15,7 +15,7 @@ namespace {
 
 struct TChartCase {
     const char* Name;
-    TAxisChartSpec Spec;
+    TAxisChartLayout Layout;
     int JpegQuality = 0; // 0: as painted
 };
 
@@ -81,13 +81,13 @@ void Measure(const std::vector<TFoundTick>& found, const std::vector<TAxisChartT
     }
 }
 
-TAxisChartSpec Spec(auto change) {
-    TAxisChartSpec spec;
-    change(spec);
-    return spec;
+TAxisChartLayout Layout(auto change) {
+    TAxisChartLayout layout;
+    change(layout);
+    return layout;
 }
 
-void Crossing(TAxisChartSpec& s) {
+void Crossing(TAxisChartLayout& s) {
     s.CrossInMiddle = true;
     s.XMin = -5;
     s.XMax = 5;
@@ -99,11 +99,11 @@ void Crossing(TAxisChartSpec& s) {
 
 const TChartCase kCharts[] = {
     {"L", {}},
-    {"L_grid_curve", Spec([](TAxisChartSpec& s) {
+    {"L_grid_curve", Layout([](TAxisChartLayout& s) {
          s.Grid = true;
          s.Curve = true;
      })},
-    {"L_serif_2px", Spec([](TAxisChartSpec& s) {
+    {"L_serif_2px", Layout([](TAxisChartLayout& s) {
          s.FontFamily = "DejaVu Serif";
          s.FontPointSize = 12;
          s.AxisWidth = 2.0;
@@ -111,20 +111,20 @@ const TChartCase kCharts[] = {
          s.LabelDecimals = 1;
          s.XStep = 2.0;
      })},
-    {"crossing", Spec([](TAxisChartSpec& s) {
+    {"crossing", Layout([](TAxisChartLayout& s) {
          Crossing(s);
          s.Curve = true;
      })},
-    {"crossing_rotated", Spec([](TAxisChartSpec& s) {
+    {"crossing_rotated", Layout([](TAxisChartLayout& s) {
          Crossing(s);
          s.Grid = true;
          s.RotationDegrees = -3.0;
      })},
-    {"crossing_in_box", Spec([](TAxisChartSpec& s) {
+    {"crossing_in_box", Layout([](TAxisChartLayout& s) {
          Crossing(s);
          s.Box = true;
      })},
-    {"box_inside_grid", Spec([](TAxisChartSpec& s) {
+    {"box_inside_grid", Layout([](TAxisChartLayout& s) {
          s.Box = true;
          s.Grid = true;
          s.Curve = true;
@@ -132,34 +132,34 @@ const TChartCase kCharts[] = {
          s.FontFamily = "DejaVu Sans Mono";
          s.FontPointSize = 9;
      })},
-    {"log_y", Spec([](TAxisChartSpec& s) {
+    {"log_y", Layout([](TAxisChartLayout& s) {
          s.LogY = true;
          s.YMin = 1.0;
          s.YMax = 10000.0;
          s.TickLength = 5.0;
      })},
-    {"rotated_3", Spec([](TAxisChartSpec& s) {
+    {"rotated_3", Layout([](TAxisChartLayout& s) {
          s.RotationDegrees = 3.0;
          s.Curve = true;
      })},
-    {"rotated_minus_6", Spec([](TAxisChartSpec& s) {
+    {"rotated_minus_6", Layout([](TAxisChartLayout& s) {
          s.RotationDegrees = -6.0;
          s.Grid = true;
          s.MarginLeft = 110;
          s.MarginBottom = 90;
      })},
-    {"box_rotated_3", Spec([](TAxisChartSpec& s) {
+    {"box_rotated_3", Layout([](TAxisChartLayout& s) {
          s.Box = true;
          s.Grid = true;
          s.RotationDegrees = 3.0;
          s.AxisWidth = 2.0;
      })},
-    {"jpeg_75", Spec([](TAxisChartSpec& s) {
+    {"jpeg_75", Layout([](TAxisChartLayout& s) {
          s.Grid = true;
          s.Curve = true;
      }),
      75},
-    {"crossing_rotated_jpeg_75", Spec([](TAxisChartSpec& s) {
+    {"crossing_rotated_jpeg_75", Layout([](TAxisChartLayout& s) {
          Crossing(s);
          s.Curve = true;
          s.RotationDegrees = 3.0;
@@ -168,7 +168,7 @@ const TChartCase kCharts[] = {
          s.XStep = 2.5;
      }),
      75},
-    {"large", Spec([](TAxisChartSpec& s) {
+    {"large", Layout([](TAxisChartLayout& s) {
          s.Width = 1800;
          s.Height = 950;
          s.MarginLeft = 150;
@@ -188,7 +188,7 @@ class AxisSearchChart : public ::testing::TestWithParam<TChartCase> {};
 
 TEST_P(AxisSearchChart, FindsOriginTicksAndLabels) {
     const TChartCase& c = GetParam();
-    const TAxisChart chart = MakeAxisChart(c.Spec);
+    const TAxisChart chart = MakeAxisChart(c.Layout);
     const QImage image =
         c.JpegQuality > 0 ? RoundTripJpeg(chart.Image, c.JpegQuality) : chart.Image;
 

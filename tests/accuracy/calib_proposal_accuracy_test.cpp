@@ -77,61 +77,61 @@ double WorstTickError(const std::vector<TAxisChartTick>& ticks, TScaleKind scale
 
 struct TChartCase {
     const char* Name;
-    TAxisChartSpec Spec;
+    TAxisChartLayout Layout;
     int JpegQuality = 0; // 0: the painted picture itself
 };
 
-TAxisChartSpec Font(const char* family, int points) {
-    TAxisChartSpec spec;
-    spec.FontFamily = family;
-    spec.FontPointSize = points;
-    return spec;
+TAxisChartLayout Font(const char* family, int points) {
+    TAxisChartLayout layout;
+    layout.FontFamily = family;
+    layout.FontPointSize = points;
+    return layout;
 }
 
-TAxisChartSpec Crossing() {
-    TAxisChartSpec spec;
-    spec.XMin = -5;
-    spec.XMax = 5;
-    spec.YMin = -40;
-    spec.YMax = 40;
-    spec.YStep = 10;
-    spec.CrossInMiddle = true;
-    return spec;
+TAxisChartLayout Crossing() {
+    TAxisChartLayout layout;
+    layout.XMin = -5;
+    layout.XMax = 5;
+    layout.YMin = -40;
+    layout.YMax = 40;
+    layout.YStep = 10;
+    layout.CrossInMiddle = true;
+    return layout;
 }
 
-TAxisChartSpec Halves() {
-    TAxisChartSpec spec;
-    spec.XMin = 0;
-    spec.XMax = 5;
-    spec.XStep = 0.5;
-    spec.YMin = -1;
-    spec.YMax = 2;
-    spec.YStep = 0.5;
-    spec.LabelDecimals = 1;
-    return spec;
+TAxisChartLayout Halves() {
+    TAxisChartLayout layout;
+    layout.XMin = 0;
+    layout.XMax = 5;
+    layout.XStep = 0.5;
+    layout.YMin = -1;
+    layout.YMax = 2;
+    layout.YStep = 0.5;
+    layout.LabelDecimals = 1;
+    return layout;
 }
 
-TAxisChartSpec LogY() {
-    TAxisChartSpec spec;
-    spec.YMin = 1;
-    spec.YMax = 10000;
-    spec.LogY = true;
-    return spec;
+TAxisChartLayout LogY() {
+    TAxisChartLayout layout;
+    layout.YMin = 1;
+    layout.YMax = 10000;
+    layout.LogY = true;
+    return layout;
 }
 
-TAxisChartSpec Rotated() {
-    TAxisChartSpec spec;
-    spec.RotationDegrees = 3.0;
-    spec.Box = true;
-    return spec;
+TAxisChartLayout Rotated() {
+    TAxisChartLayout layout;
+    layout.RotationDegrees = 3.0;
+    layout.Box = true;
+    return layout;
 }
 
-TAxisChartSpec Grid() {
-    TAxisChartSpec spec;
-    spec.Grid = true;
-    spec.Curve = true;
-    spec.FontPointSize = 9;
-    return spec;
+TAxisChartLayout Grid() {
+    TAxisChartLayout layout;
+    layout.Grid = true;
+    layout.Curve = true;
+    layout.FontPointSize = 9;
+    return layout;
 }
 
 } // namespace
@@ -159,7 +159,7 @@ TEST(CalibProposalAccuracy, PaintedChartsCalibrateToTheirPrintedValues) {
     };
     for (const TChartCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TAxisChart chart = MakeAxisChart(c.Spec);
+        const TAxisChart chart = MakeAxisChart(c.Layout);
         const QImage image =
             c.JpegQuality ? RoundTripJpeg(chart.Image, c.JpegQuality) : chart.Image;
         const TPixelView view = ViewOf(image);
@@ -174,7 +174,7 @@ TEST(CalibProposalAccuracy, PaintedChartsCalibrateToTheirPrintedValues) {
         ASSERT_TRUE(axes);
         ASSERT_TRUE(p);
 
-        const TScaleKind expectedY = c.Spec.LogY ? TScaleKind::Logarithmic : TScaleKind::Linear;
+        const TScaleKind expectedY = c.Layout.LogY ? TScaleKind::Logarithmic : TScaleKind::Linear;
         EXPECT_EQ(p->X.Scale, TScaleKind::Linear);
         EXPECT_EQ(p->Y.Scale, expectedY);
         const TCalibChoices choices{p->X.Scale, false, p->Y.Scale, false};

@@ -31,45 +31,45 @@ std::vector<double> TickValues(double low, double high, double step, bool log) {
 
 class TChartPainter {
 public:
-    explicit TChartPainter(const TAxisChartSpec& spec)
-        : Spec(spec), Left(spec.MarginLeft), Right(spec.Width - 1 - spec.MarginRight),
-          Top(spec.MarginTop), Bottom(spec.Height - 1 - spec.MarginBottom) {
-        const double cx = (spec.Width - 1) / 2.0;
-        const double cy = (spec.Height - 1) / 2.0;
+    explicit TChartPainter(const TAxisChartLayout& layout)
+        : Layout(layout), Left(layout.MarginLeft), Right(layout.Width - 1 - layout.MarginRight),
+          Top(layout.MarginTop), Bottom(layout.Height - 1 - layout.MarginBottom) {
+        const double cx = (layout.Width - 1) / 2.0;
+        const double cy = (layout.Height - 1) / 2.0;
         Rotation.translate(cx, cy);
-        Rotation.rotate(spec.RotationDegrees);
+        Rotation.rotate(layout.RotationDegrees);
         Rotation.translate(-cx, -cy);
     }
 
     TAxisChart Paint() {
         TAxisChart chart;
-        chart.Image = QImage(Spec.Width, Spec.Height, QImage::Format_RGB32);
+        chart.Image = QImage(Layout.Width, Layout.Height, QImage::Format_RGB32);
         chart.Image.fill(Qt::white);
         QPainter painter(&chart.Image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         painter.setTransform(Rotation * QTransform::fromTranslate(0.5, 0.5));
-        QFont font(Spec.FontFamily);
-        font.setPointSize(Spec.FontPointSize);
+        QFont font(Layout.FontFamily);
+        font.setPointSize(Layout.FontPointSize);
         painter.setFont(font);
         const QFontMetricsF metrics(font, &chart.Image);
 
-        const double axisRow = Spec.CrossInMiddle ? PixelY(0.0) : Bottom;
-        const double axisColumn = Spec.CrossInMiddle ? PixelX(0.0) : Left;
-        const auto xs = TickValues(Spec.XMin, Spec.XMax, Spec.XStep, false);
-        const auto ys = TickValues(Spec.YMin, Spec.YMax, Spec.YStep, Spec.LogY);
+        const double axisRow = Layout.CrossInMiddle ? PixelY(0.0) : Bottom;
+        const double axisColumn = Layout.CrossInMiddle ? PixelX(0.0) : Left;
+        const auto xs = TickValues(Layout.XMin, Layout.XMax, Layout.XStep, false);
+        const auto ys = TickValues(Layout.YMin, Layout.YMax, Layout.YStep, Layout.LogY);
 
-        if (Spec.Grid) {
+        if (Layout.Grid) {
             painter.setPen(QPen(QColor(210, 210, 210), 1.0, Qt::SolidLine, Qt::FlatCap));
             for (double v : xs)
                 painter.drawLine(QPointF(PixelX(v), Top), QPointF(PixelX(v), Bottom));
             for (double v : ys)
                 painter.drawLine(QPointF(Left, PixelY(v)), QPointF(Right, PixelY(v)));
         }
-        if (Spec.Curve)
+        if (Layout.Curve)
             PaintCurve(painter);
 
-        painter.setPen(QPen(Qt::black, Spec.AxisWidth, Qt::SolidLine, Qt::FlatCap));
-        if (Spec.Box)
+        painter.setPen(QPen(Qt::black, Layout.AxisWidth, Qt::SolidLine, Qt::FlatCap));
+        if (Layout.Box)
             painter.drawRect(QRectF(QPointF(Left, Top), QPointF(Right, Bottom)));
         painter.drawLine(QPointF(Left, axisRow), QPointF(Right, axisRow));
         painter.drawLine(QPointF(axisColumn, Top), QPointF(axisColumn, Bottom));
@@ -80,8 +80,8 @@ public:
             const QPointF at(PixelX(v), axisRow);
             painter.drawLine(at - QPointF(0, before), at + QPointF(0, after));
             TAxisChartTick tick{v, Rotation.map(at), {}, {}, {}};
-            if (!(Spec.CrossInMiddle && v == 0.0)) {
-                tick.Label = QString::number(v, 'f', Spec.LabelDecimals);
+            if (!(Layout.CrossInMiddle && v == 0.0)) {
+                tick.Label = QString::number(v, 'f', Layout.LabelDecimals);
                 const QRectF ink = metrics.tightBoundingRect(tick.Label);
                 const QPointF base(at.x() - ink.center().x(), axisRow + after + gap - ink.top());
                 DrawLabel(painter, tick, ink, base);
@@ -92,7 +92,7 @@ public:
             const QPointF at(axisColumn, PixelY(v));
             painter.drawLine(at - QPointF(after, 0), at + QPointF(before, 0));
             TAxisChartTick tick{v, Rotation.map(at), {}, {}, {}};
-            if (!(Spec.CrossInMiddle && v == 0.0)) {
+            if (!(Layout.CrossInMiddle && v == 0.0)) {
                 tick.Label = YLabelText(v);
                 const QRectF ink = metrics.tightBoundingRect(tick.Label);
                 const QPointF base(axisColumn - after - gap - ink.right(),
@@ -107,31 +107,32 @@ public:
 
 private:
     double PixelX(double v) const {
-        return Left + (v - Spec.XMin) / (Spec.XMax - Spec.XMin) * (Right - Left);
+        return Left + (v - Layout.XMin) / (Layout.XMax - Layout.XMin) * (Right - Left);
     }
     double PixelY(double v) const {
-        const double t = Spec.LogY ? std::log10(v / Spec.YMin) / std::log10(Spec.YMax / Spec.YMin)
-                                   : (v - Spec.YMin) / (Spec.YMax - Spec.YMin);
+        const double t = Layout.LogY
+                             ? std::log10(v / Layout.YMin) / std::log10(Layout.YMax / Layout.YMin)
+                             : (v - Layout.YMin) / (Layout.YMax - Layout.YMin);
         return Bottom - t * (Bottom - Top);
     }
 
     // How far a tick reaches inside the plot and outside it (towards the labels).
     std::pair<double, double> TickReach() const {
-        switch (Spec.TickSide) {
+        switch (Layout.TickSide) {
         case ETickSide::Outside:
-            return {0.0, Spec.TickLength};
+            return {0.0, Layout.TickLength};
         case ETickSide::Inside:
-            return {Spec.TickLength, 0.0};
+            return {Layout.TickLength, 0.0};
         case ETickSide::Across:
             break;
         }
-        return {Spec.TickLength / 2.0, Spec.TickLength / 2.0};
+        return {Layout.TickLength / 2.0, Layout.TickLength / 2.0};
     }
-    double TickLabelGap() const { return Spec.AxisWidth / 2.0 + 4.0; }
+    double TickLabelGap() const { return Layout.AxisWidth / 2.0 + 4.0; }
 
     // Decades print as whole numbers.
     QString YLabelText(double v) const {
-        return QString::number(v, 'f', Spec.LogY && v >= 1.0 ? 0 : Spec.LabelDecimals);
+        return QString::number(v, 'f', Layout.LogY && v >= 1.0 ? 0 : Layout.LabelDecimals);
     }
 
     void DrawLabel(QPainter& painter, TAxisChartTick& tick, const QRectF& ink,
@@ -153,7 +154,7 @@ private:
         painter.drawPath(path);
     }
 
-    const TAxisChartSpec& Spec;
+    const TAxisChartLayout& Layout;
     const double Left;
     const double Right;
     const double Top;
@@ -163,6 +164,6 @@ private:
 
 } // namespace
 
-TAxisChart MakeAxisChart(const TAxisChartSpec& spec) {
-    return TChartPainter(spec).Paint();
+TAxisChart MakeAxisChart(const TAxisChartLayout& layout) {
+    return TChartPainter(layout).Paint();
 }

@@ -13,7 +13,7 @@
 // Where tick marks sit against their axis line.
 enum class ETickSide { Outside, Inside, Across };
 
-struct TAxisChartSpec {
+struct TAxisChartLayout {
     int Width = 900;
     int Height = 600;
     // The plot area, in pixels from each side of the picture.
@@ -63,4 +63,4 @@ struct TAxisChart {
     std::vector<TAxisChartTick> TicksY; // bottom to top
 };
 
-TAxisChart MakeAxisChart(const TAxisChartSpec& spec);
+TAxisChart MakeAxisChart(const TAxisChartLayout& layout);
