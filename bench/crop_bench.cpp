@@ -4,33 +4,16 @@
 // the literal copies the region out of the original and stretches the copy.
 //
 //   crop_bench        runs offscreen on a 1920 x 1080 screen unless QT_QPA_PLATFORM is set
+#include "bench_photo.h"
 #include "gui_test_support.h"
 #include "work/region.h"
 
 #include <QAction>
-#include <QPainter>
 #include <QTemporaryFile>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
-
-// A photo-like JPEG: gradients and a few thick curves.
-QString MakePhoto(const QString& path) {
-    QImage image(6000, 4000, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qRgb(x * 255 / 6000, y * 255 / 4000, (x + y) % 256);
-    }
-    QPainter p(&image);
-    p.setPen(QPen(Qt::blue, 9));
-    for (int i = 0; i < 6; ++i)
-        p.drawLine(0, 500 * i + 300, 6000, 3500 - 400 * i);
-    p.end();
-    image.save(path, "JPEG", 90);
-    return path;
-}
 
 // One window with the photo open, shared by the benchmarks.
 struct TPhotoWindow {

@@ -71,7 +71,9 @@ public:
     void Information(QWidget*, const QString&) override {}
     void Error(QWidget*, const QString& text) override { Unexpected(text); }
     std::optional<TColor> ChooseColor(QWidget*, TColor) override { return std::nullopt; }
-    QString SaveTextFile(QWidget*, const QString&) override { return QString(); }
+    QString SaveFileOfType(QWidget*, const QString&, const QStringList&, QString&) override {
+        return QString();
+    }
     std::optional<int> ChoosePage(QWidget*, const QString&, int) override { return std::nullopt; }
 
 private:

@@ -4,13 +4,13 @@
 //   picture_load_bench                 the timings
 //   picture_load_bench --peak-memory   peak memory of one load of the photo, and
 //                                      of a refused 20000 x 20000 PNG header
+#include "bench_photo.h"
 #include "picture/picture_loader.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -23,24 +23,6 @@
 namespace {
 
 const QSize kPictureArea(1800, 950);
-
-// A 6000 x 4000 photo-like JPEG: gradients and a few curves.
-QString MakePhoto(const QTemporaryDir& folder) {
-    const QString path = folder.filePath("photo.jpg");
-    QImage image(6000, 4000, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qRgb(x * 255 / 6000, y * 255 / 4000, (x + y) % 256);
-    }
-    QPainter p(&image);
-    p.setPen(QPen(Qt::blue, 9));
-    for (int i = 0; i < 6; ++i)
-        p.drawLine(0, 500 * i + 300, 6000, 3500 - 400 * i);
-    p.end();
-    image.save(path, "JPEG", 90);
-    return path;
-}
 
 // The CRC-32 that PNG chunks carry.
 quint32 Crc32(const char* data, int size) {
@@ -85,7 +67,7 @@ QTemporaryDir& Folder() {
 }
 
 const QString& PhotoPath() {
-    static const QString path = MakePhoto(Folder());
+    static const QString path = MakePhoto(Folder().filePath("photo.jpg"));
     return path;
 }
 
@@ -113,7 +95,7 @@ int PeakMemory(int argc, char** argv) {
     const pid_t child = fork();
     if (child == 0) {
         QGuiApplication app(argc, argv);
-        MakePhoto(Folder());
+        MakePhoto(photo);
         std::_Exit(0);
     }
     waitpid(child, nullptr, 0);

@@ -28,7 +28,9 @@ public:
     void Information(QWidget*, const QString&) override {}
     void Error(QWidget*, const QString&) override {}
     std::optional<TColor> ChooseColor(QWidget*, TColor) override { return {}; }
-    QString SaveTextFile(QWidget*, const QString&) override { return {}; }
+    QString SaveFileOfType(QWidget*, const QString&, const QStringList&, QString&) override {
+        return {};
+    }
     std::optional<int> ChoosePage(QWidget*, const QString&, int) override { return {}; }
 };
 

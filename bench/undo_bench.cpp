@@ -1,6 +1,7 @@
 // Undo and redo of 1,000 point edits on 100,000 points: the memory the history holds and the time.
 
 #include "colorscan/rect_helpers.h"
+#include "literal_algorithms.h"
 #include "work/point_history.h"
 
 #include <benchmark/benchmark.h>
@@ -23,15 +24,6 @@ constexpr int kSteps = 1000;
 // the other steps alternate a click and an erase of a 20 x 20 rectangle.
 constexpr int kScanEvery = 50;
 constexpr TRect kScanStrip{2000, 0, 2249, 199};
-
-bool Same(const TPointList& a, const TPointList& b) {
-    if (a.Count() != b.Count())
-        return false;
-    for (std::int32_t i = 0; i < a.Count(); ++i)
-        if (a[i].X != b[i].X || a[i].Y != b[i].Y)
-            return false;
-    return true;
-}
 
 struct TSession {
     TPointList list;
@@ -68,7 +60,7 @@ struct TSession {
                 std::vector<TRemovedPoint> removed = ErasePointsInRectReporting(list, r);
                 erased += static_cast<std::int64_t>(removed.size());
                 if (!removed.empty())
-                    history.Erased(r, std::move(removed));
+                    history.Erased(std::move(removed));
             } else {
                 const double x = coord(rng), y = coord(rng);
                 list.AddXY(x, y);
@@ -114,13 +106,13 @@ void BM_UndoRedoAllSteps(benchmark::State& state) {
     s.history.Redo(s.list);
     while (s.history.CanUndo())
         s.history.Undo(s.list);
-    if (!Same(s.list, s.start)) {
+    if (!literal::SameLists(s.list, s.start)) {
         std::fprintf(stderr, "undo of every step did not give back the first list\n");
         std::abort();
     }
     while (s.history.CanRedo())
         s.history.Redo(s.list);
-    if (!Same(s.list, s.end)) {
+    if (!literal::SameLists(s.list, s.end)) {
         std::fprintf(stderr, "redo of every step did not give back the last list\n");
         std::abort();
     }

@@ -3,28 +3,12 @@
 // either gives a picture of exactly that size or is refused with a message; never a crash, a hang
 // or unbounded memory.
 #include "fuzz_check.h"
+#include "fuzz_gui_app.h"
 #include "picture/pdf_loader.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
-
-namespace {
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "pdf_fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
-
-} // namespace
 
 // QtPdf 6.4 leaks about a kilobyte of its engine's loading state for every
 // document it fails to load (header_only.pdf shows it; every frame is inside
@@ -34,7 +18,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    EnsureApplication();
+    EnsureGuiApplication("pdf_fuzz");
     QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QBuffer buffer(&bytes);

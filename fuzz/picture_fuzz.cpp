@@ -3,33 +3,17 @@
 // headers among the seeds. Every input either opens as a picture of exactly
 // the picture area's size (whole, or with what is damaged said), or is
 // refused with a message; never a crash, a hang or unbounded memory.
-#include "picture/picture_loader.h"
 #include "fuzz_check.h"
+#include "fuzz_gui_app.h"
+#include "picture/picture_loader.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
 
-namespace {
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "picture_fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    EnsureApplication();
+    EnsureGuiApplication("picture_fuzz");
     QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QBuffer buffer(&bytes);

@@ -3,7 +3,6 @@
 #include "app/picture_area.h"
 
 #include <QAction>
-#include <QMenu>
 
 void Tf_mirelda::AddLoupeActions() {
     // Ctrl+L ("lupa") and Ctrl+Shift+L for the stronger one: clear of the

@@ -199,6 +199,9 @@ void Tf_mirelda::ConnectHandlers() {
             [this](const QString& text) { SetPanelText(0, text); });
     // The user's own click wins over a calibration still being searched.
     connect(Panel2, &TPictureArea::Pressed, this, &Tf_mirelda::DropProposal);
+    connect(Panel2, &TPictureArea::CropChosen, this,
+            [this](const QRect& rect) { RunHandler(dialogs_, this, [&] { CropChosen(rect); }); });
+    connect(Panel2, &TPictureArea::CropCancelled, this, &Tf_mirelda::CropCancelled);
 
     // The window sees every key before the focused control.
     qApp->installEventFilter(this);

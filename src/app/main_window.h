@@ -135,9 +135,6 @@ private:
     void ShowRegionActionsState();
     QAction* action_recortar = nullptr;
     QAction* action_figura_inteira = nullptr;
-    // The picture area is made after the menu: its crop signals are connected
-    // at the first "Recortar".
-    bool cropConnected_ = false;
 
     // ---- a calibration read off the picture (proposal_actions.cpp) ----
     void AddProposalActions();

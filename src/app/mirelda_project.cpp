@@ -115,8 +115,9 @@ int main(int argc, char** argv) {
     // that they work with no display. Qt's own options (-platform, -style...)
     // are unknown here and only taken away by the application below.
     {
+        const QStringList arguments = Arguments(argc, argv);
         TCommandLine early;
-        early.parser.parse(Arguments(argc, argv));
+        early.parser.parse(arguments);
         if (early.parser.isSet(early.help)) {
             Print(stdout, early.HelpText());
             return 0;
@@ -127,7 +128,6 @@ int main(int argc, char** argv) {
         }
         // Before any application that would ask for a display.
         // "--extract" with its value missing is a bad command line, not a window.
-        const QStringList arguments = Arguments(argc, argv);
         if (early.parser.isSet(early.extract) || arguments.contains(QStringLiteral("--extract")))
             return RunExtractCommand(argc, argv);
         if (early.parser.isSet(early.output)) {

@@ -260,9 +260,9 @@ void TPictureArea::i_paintMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int 
 void TPictureArea::i_paintMouseMove(Qt::KeyboardModifiers shift, int X, int Y) {
     if (CropMouseMove(X, Y))
         return;
-    // Everything here costs the same whatever the number of points: the read-
-    // out looks at the calibration only, and the overlay of markers is left
-    // alone.
+    // The read-out looks at the calibration only, and the overlay of markers
+    // is left alone; only the loupe, when shown, looks at the points, and
+    // passes over those far from the pointer at once.
     TPoint P{X, Y};
     if (shift.testFlag(Qt::ShiftModifier)) {
         P = Halfway(doc_.MouseCoor, P);

@@ -6,11 +6,9 @@
 #include "picture/picture_file.h"
 #include "picture/picture_loader.h"
 #include "ui/dialogs.h"
-#include "ui/error_report.h"
 #include "work/region.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <memory>
 
@@ -70,13 +68,6 @@ void Tf_mirelda::action_recortarClick() {
     // A selection rectangle being dragged keeps the mouse until released.
     if (doc_.Dragging || Panel2->Cropping())
         return;
-    if (!cropConnected_) {
-        cropConnected_ = true;
-        connect(Panel2, &TPictureArea::CropChosen, this, [this](const QRect& rect) {
-            RunHandler(dialogs_, this, [&] { CropChosen(rect); });
-        });
-        connect(Panel2, &TPictureArea::CropCancelled, this, &Tf_mirelda::CropCancelled);
-    }
     Panel2->StartCrop();
     SetPanelText(1, kChooseRegionText);
     if (doc_.Mensagens)

@@ -18,10 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
 #include <QSaveFile>
 #include <QSignalBlocker>
-#include <QTabWidget>
 
 #include <stdexcept>
 
@@ -97,8 +95,6 @@ TLoadedPicture RebuiltPicture(const TSavedWork& saved, QSize area) {
     return loaded;
 }
 
-// Sets a control of the side panel from the program, running none of its
-// handlers: the document already holds what it shows.
 // The platform's "save as" keys; some platforms have none, and then the
 // usual Ctrl+Shift+S.
 QList<QKeySequence> SaveAsKeys() {

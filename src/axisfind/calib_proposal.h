@@ -20,7 +20,7 @@ struct TProposedAxis {
 };
 
 struct TCalibProposal {
-    TPoint Origin; // where the axes meet
+    TPoint Origin;  // where the axes meet
     TPoint AxisPtX; // a far point of the X axis line
     TPoint AxisPtY; // a far point of the Y axis line
     TProposedAxis X;

@@ -7,10 +7,10 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
-#include <utility>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
 // Every failing operation is caught by a test of its operands before it runs
 // (or of its result, for exp), never by reading floating-point status flags:
@@ -324,9 +324,8 @@ void TCalibration::ConvertPoints(const TPointList& source, TPointList& destinati
 
 void TCalibration::ConvertPointsAsTheyAre(const TPointList& source, TPointList& destination,
                                           const TCalibChoices& choices) {
-    ConvertEach(*this, source, destination, choices, [](const TPointClass& point) {
-        return std::pair<Real, Real>(point.X, point.Y);
-    });
+    ConvertEach(*this, source, destination, choices,
+                [](const TPointClass& point) { return std::pair<Real, Real>(point.X, point.Y); });
 }
 
 long double ReadOutValue(double v, std::int32_t dec) {

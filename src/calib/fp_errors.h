@@ -1,4 +1,5 @@
-// Floating-point operations that throw the platform's errors on division by zero, invalid operation, overflow.
+// Floating-point operations that throw the platform's errors on division by zero, invalid
+// operation, overflow.
 #pragma once
 
 #include <stdexcept>

@@ -39,9 +39,7 @@ void TColorRange::FindPtsByColor(const TPixelView& imgGraph, TRect Limits, TPoin
     // it (the pointer dragged outside the picture area) hold no colour.
     // Skipping them one by one ends in the same place as clipping the
     // rectangle, since outside a picture no pixel is in range.
-    const TRect n = NormRect(Limits);
-    const TRect clip{std::max(n.Left, 0), std::max(n.Top, 0), std::min(n.Right, imgGraph.Width - 1),
-                     std::min(n.Bottom, imgGraph.Height - 1)};
+    const TRect clip = ClipToPicture(Limits, imgGraph.Width, imgGraph.Height);
     if (clip.Left > clip.Right || clip.Top > clip.Bottom)
         return;
 

@@ -48,6 +48,10 @@ double TColourWeight::Off(std::uint32_t argb) const {
     const double g = static_cast<double>((argb >> 8) & 0xFFu) - gG_;
     const double b = static_cast<double>(argb & 0xFFu) - gB_;
     const double a = std::clamp((r * dR_ + g * dG_ + b * dB_) * invNorm2_, 0.0, 1.0);
+    return OffAt(r, g, b, a);
+}
+
+double TColourWeight::OffAt(double r, double g, double b, double a) const {
     const double offR = r - a * dR_;
     const double offG = g - a * dG_;
     const double offB = b - a * dB_;
@@ -61,9 +65,9 @@ double TColourWeight::operator()(std::uint32_t argb) const {
     const double g = static_cast<double>((argb >> 8) & 0xFFu) - gG_;
     const double b = static_cast<double>(argb & 0xFFu) - gB_;
     const double a = std::clamp((r * dR_ + g * dG_ + b * dB_) * invNorm2_, 0.0, 1.0);
-    if (a == 0.0)
+    if (a == 0.0) // also whenever line and background are one colour
         return 0.0;
-    const double off = Off(argb);
+    const double off = OffAt(r, g, b, a);
     if (off <= kOffFull)
         return a;
     if (off >= kOffNone)
@@ -72,11 +76,8 @@ double TColourWeight::operator()(std::uint32_t argb) const {
 }
 
 TColourWeight TColourWeight::Of(const TPixelView& picture, const TColorRange& range, TRect limits) {
-    const TRect n = NormRect(limits);
-    const std::int32_t left = std::max(n.Left, 0);
-    const std::int32_t top = std::max(n.Top, 0);
-    const std::int32_t right = std::min(n.Right, picture.Width - 1);
-    const std::int32_t bottom = std::min(n.Bottom, picture.Height - 1);
+    const TRect clip = ClipToPicture(limits, picture.Width, picture.Height);
+    const std::int32_t left = clip.Left, top = clip.Top, right = clip.Right, bottom = clip.Bottom;
 
     TColourWeight probe(range, 0xFFFFFFu, 0, 0, 0);
     std::unordered_map<std::uint32_t, std::int64_t> counts;

@@ -37,6 +37,10 @@ public:
     std::uint32_t Background() const { return background_; }
 
 private:
+    // Off of a colour already taken relative to the background (r, g, b) and
+    // projected (a); the line differs from the background.
+    double OffAt(double r, double g, double b, double a) const;
+
     std::uint8_t rLo_, rHi_, gLo_, gHi_, bLo_, bHi_;
     std::uint32_t background_;
     double gR_, gG_, gB_;   // the background

@@ -128,14 +128,10 @@ void FindMarkerCentres(const TPixelView& picture, const TColorRange& range, TRec
                        TPointList& points, std::int32_t minPixels) {
     if (picture.Bits == nullptr || picture.Width <= 0 || picture.Height <= 0)
         return;
-    const TRect n = NormRect(limits);
-    const std::int32_t left = std::max(n.Left, 0);
-    const std::int32_t top = std::max(n.Top, 0);
-    const std::int32_t right = std::min(n.Right, picture.Width - 1);
-    const std::int32_t bottom = std::min(n.Bottom, picture.Height - 1);
+    const TRect clip = ClipToPicture(limits, picture.Width, picture.Height);
+    const std::int32_t left = clip.Left, top = clip.Top, right = clip.Right, bottom = clip.Bottom;
     if (left > right || top > bottom)
         return;
-    const TRect clip{left, top, right, bottom};
     const TColourWeight weight = TColourWeight::Of(picture, range, clip);
 
     // The rectangle's pixels with a frame of one cell around them, which is

@@ -10,6 +10,12 @@ TRect NormRect(TRect r) {
             std::max(r.Top, r.Bottom)};
 }
 
+TRect ClipToPicture(TRect r, std::int32_t width, std::int32_t height) {
+    const TRect n = NormRect(r);
+    return {std::max(n.Left, 0), std::max(n.Top, 0), std::min(n.Right, width - 1),
+            std::min(n.Bottom, height - 1)};
+}
+
 bool PtInRectIncl(TPoint P, TRect r) {
     const TRect n = NormRect(r);
     return n.Left <= P.X && P.X <= n.Right && n.Top <= P.Y && P.Y <= n.Bottom;

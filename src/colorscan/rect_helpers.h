@@ -9,6 +9,11 @@
 // Left <= Right and Top <= Bottom.
 TRect NormRect(TRect r);
 
+// The normalised rectangle cut to a picture of width x height: only pixels of
+// the picture hold a colour. Left > Right or Top > Bottom when none of it lies
+// on the picture.
+TRect ClipToPicture(TRect r, std::int32_t width, std::int32_t height);
+
 // Whether P lies in the normalised rectangle, all four borders included.
 bool PtInRectIncl(TPoint P, TRect r);
 

@@ -25,8 +25,8 @@ void FindMarkerCentres(const TPixelView& picture, const TColorRange& range, TRec
 
 // What a colour scan gives beyond the hits of FindPtsByColor.
 struct TScanOptions {
-    bool LineCentres = false; // each hit moved to its line's centre
-    bool Markers = false;     // one point at each marker's centre instead of the hits
+    bool LineCentres = false;          // each hit moved to its line's centre
+    bool Markers = false;              // one point at each marker's centre instead of the hits
     std::int32_t MinMarkerPixels = 12; // smaller blobs are no markers
     friend bool operator==(const TScanOptions&, const TScanOptions&) = default;
 };

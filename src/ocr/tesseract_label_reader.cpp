@@ -1,6 +1,8 @@
 // Tick labels read by Tesseract: a grey, enlarged copy of the label's box, one line of number text.
 #include "ocr/tesseract_label_reader.h"
 
+#include "colorscan/rect_helpers.h"
+
 #include <omp.h>
 #include <tesseract/baseapi.h>
 
@@ -46,10 +48,10 @@ struct TGreyImage {
 // The box and a small margin, clipped to the picture, in grey, enlarged so
 // that the text is about kTargetTextHeight tall, on a white border.
 TGreyImage PrepareLabel(const TPixelView& picture, TRect box) {
-    const std::int32_t left = std::max(0, box.Left - kPictureMargin);
-    const std::int32_t top = std::max(0, box.Top - kPictureMargin);
-    const std::int32_t right = std::min(picture.Width - 1, box.Right + kPictureMargin);
-    const std::int32_t bottom = std::min(picture.Height - 1, box.Bottom + kPictureMargin);
+    const TRect crop = ClipToPicture({box.Left - kPictureMargin, box.Top - kPictureMargin,
+                                      box.Right + kPictureMargin, box.Bottom + kPictureMargin},
+                                     picture.Width, picture.Height);
+    const std::int32_t left = crop.Left, top = crop.Top, right = crop.Right, bottom = crop.Bottom;
     const std::int32_t cropWidth = right - left + 1;
     const std::int32_t cropHeight = bottom - top + 1;
     const std::int32_t textHeight = std::max(1, box.Bottom - box.Top + 1);

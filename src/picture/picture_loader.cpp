@@ -158,6 +158,17 @@ QImage OnWhite(QImage decoded) {
     return onWhite;
 }
 
+// The decoded picture as both loaders give it: over white at its own
+// resolution, and stretched to size.
+TLoadedPicture Loaded(QImage decoded, QSize size, QString damage) {
+    QImage original = OnWhite(std::move(decoded));
+    // Nearest pixel, never smooth scaling: blending neighbours would make
+    // colours that the picture does not have, and change which pixels the
+    // colour scan finds.
+    QImage picture = original.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return TLoadedPicture{std::move(picture), std::move(original), std::move(damage)};
+}
+
 } // namespace
 
 QStringList SupportedPictureFormats() {
@@ -238,12 +249,7 @@ TLoadedPicture LoadPictureStretched(QIODevice& device, const QString& name, QSiz
     if (decoded.isNull() || decoded.width() <= 0 || decoded.height() <= 0)
         Fail(QStringLiteral("A imagem \"%1\" (%2) não tem nenhum pixel que possa ser mostrado")
                  .arg(name, FormatName(format)));
-    QImage original = OnWhite(std::move(decoded));
-    // Nearest pixel, never smooth scaling: blending neighbours would make
-    // colours that the picture does not have, and change which pixels the
-    // colour scan finds.
-    QImage picture = original.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return TLoadedPicture{std::move(picture), std::move(original), damage};
+    return Loaded(std::move(decoded), size, damage);
 }
 
 TLoadedPicture LoadPictureFromBytes(const QByteArray& bytes, const QString& name, QSize size) {
@@ -261,9 +267,7 @@ TLoadedPicture LoadPictureFromImage(QImage image, const QString& name, QSize siz
     // format, so a 1-bit picture of 30000 x 30000 is refused here, before the
     // conversion would take its 3.4 GB.
     CheckDecodedSize(image.size(), image.format(), name);
-    QImage original = OnWhite(std::move(image));
-    QImage picture = original.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return TLoadedPicture{std::move(picture), std::move(original), QString()};
+    return Loaded(std::move(image), size, QString());
 }
 
 QImage StretchedRegion(const QImage& original, const TRegion& region, QSize size) {

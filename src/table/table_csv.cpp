@@ -1,5 +1,6 @@
 // The result table as CSV bytes.
 #include "table/table_csv.h"
+#include "table/table_text.h"
 
 #include <QAbstractItemModel>
 
@@ -18,10 +19,6 @@ TCsvMarks MarksOf(TCsvStyle style) {
         break;
     }
     return {u',', u'.'};
-}
-
-QString CellText(const QAbstractItemModel& table, int row, int column) {
-    return table.data(table.index(row, column), Qt::DisplayRole).toString();
 }
 
 bool IsAsciiDigit(QChar c) {
@@ -63,10 +60,6 @@ void AppendField(QString& text, const QString& field, QChar between) {
     text += QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\""));
     text += u'"';
 }
-
-// Room for a row of two typical cells, so that 100,000 rows do not
-// reallocate at every step.
-constexpr qsizetype kTypicalRowLength = 24;
 
 } // namespace
 

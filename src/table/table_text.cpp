@@ -15,20 +15,12 @@ QString HeaderText(const QAbstractItemModel& table, int column) {
     return table.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
-QString CellText(const QAbstractItemModel& table, int row, int column) {
-    return table.data(table.index(row, column), Qt::DisplayRole).toString();
-}
-
 // Appends "x<tab>y" of one row; every text has the same two-column shape.
 void AppendRow(QString& text, const QString& x, const QString& y) {
     text += x;
     text += QLatin1Char('\t');
     text += y;
 }
-
-// Room for a row of two typical cells, so that building 100,000 rows does
-// not reallocate at every step.
-constexpr qsizetype kTypicalRowLength = 24;
 
 [[noreturn]] void ThrowWriteError(const QString& path, const QString& reason) {
     const QString message = QStringLiteral("Não foi possível gravar \"%1\": %2")
@@ -77,6 +69,10 @@ bool CanOnlyWriteInPlace(const QFileInfo& target, const QSaveFile& failed) {
 }
 
 } // namespace
+
+QString CellText(const QAbstractItemModel& table, int row, int column) {
+    return table.data(table.index(row, column), Qt::DisplayRole).toString();
+}
 
 QString ClipboardText(const QAbstractItemModel& table) {
     const int rows = table.rowCount();

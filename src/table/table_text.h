@@ -6,6 +6,13 @@
 
 class QAbstractItemModel;
 
+// The text a cell shows in the grid.
+QString CellText(const QAbstractItemModel& table, int row, int column);
+
+// Room for a row of two typical cells, so that building 100,000 rows does
+// not reallocate at every step.
+inline constexpr qsizetype kTypicalRowLength = 24;
+
 // Both texts are built from the table's cells as the grid shows them: the
 // horizontal header ("X", "Y") and then every row of the first two columns.
 

@@ -47,22 +47,14 @@ public:
     // The colour dialog, opened on initial; nothing when cancelled.
     virtual std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) = 0;
 
-    // The save dialog for a text file (filter "Arquivo texto (*.txt)", suffix
-    // txt appended to a bare name, overwrite confirmed); empty when cancelled.
+    // The save dialog of the result table offering fileTypes (kTextFileType
+    // and the like; the suffix of the type chosen is appended to a bare name,
+    // overwrite confirmed); empty when cancelled. fileType selects the type at
+    // opening (the first when empty or not offered) and gets the one chosen.
     // lastName is the name offered: a path opens its folder, a bare name (the
     // pattern "*.txt" before the first save) is only put in the name box.
-    virtual QString SaveTextFile(QWidget* parent, const QString& lastName) = 0;
-
-    // The same save dialog offering fileTypes (kTextFileType and the like; the
-    // suffix of the type chosen is appended to a bare name). *fileType selects
-    // the type at opening (the first when empty or not offered) and gets the
-    // one chosen. A seam that knows only the text file shows SaveTextFile.
     virtual QString SaveFileOfType(QWidget* parent, const QString& lastName,
-                                   const QStringList& fileTypes, QString& fileType) {
-        Q_UNUSED(fileTypes);
-        fileType = kTextFileType;
-        return SaveTextFile(parent, lastName);
-    }
+                                   const QStringList& fileTypes, QString& fileType) = 0;
 
     // The answer to a question that may also be called off.
     enum class TAnswer { Yes, No, Cancel };

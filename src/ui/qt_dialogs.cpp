@@ -105,11 +105,6 @@ std::optional<TColor> TQtDialogs::ChooseColor(QWidget* parent, TColor initial) {
     return RgbToTColor(chosen.rgb());
 }
 
-QString TQtDialogs::SaveTextFile(QWidget* parent, const QString& lastName) {
-    QString fileType;
-    return SaveFileOfType(parent, lastName, {kTextFileType}, fileType);
-}
-
 QString TQtDialogs::SaveFileOfType(QWidget* parent, const QString& lastName,
                                    const QStringList& fileTypes, QString& fileType) {
     return SaveDialog(parent, QStringLiteral("Salvar tabela"), lastName, fileTypes, fileType,

@@ -19,7 +19,6 @@ public:
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;
-    QString SaveTextFile(QWidget* parent, const QString& lastName) override;
     QString SaveFileOfType(QWidget* parent, const QString& lastName, const QStringList& fileTypes,
                            QString& fileType) override;
     std::optional<int> ChoosePage(QWidget* parent, const QString& name, int pageCount) override;

@@ -40,15 +40,15 @@ void TPointHistory::Push(TStep step) {
 }
 
 void TPointHistory::Clicked(double x, double y) {
-    Push(TStep{TKind::Click, {}, {}, {TPointClass(x, y)}});
+    Push(TStep{TKind::Click, {}, {TPointClass(x, y)}});
 }
 
-void TPointHistory::Erased(TRect r, std::vector<TRemovedPoint> removed) {
-    Push(TStep{TKind::Erase, r, std::move(removed), {}});
+void TPointHistory::Erased(std::vector<TRemovedPoint> removed) {
+    Push(TStep{TKind::Erase, std::move(removed), {}});
 }
 
 void TPointHistory::Scanned(std::vector<TPointClass> added) {
-    Push(TStep{TKind::Scan, {}, {}, std::move(added)});
+    Push(TStep{TKind::Scan, {}, std::move(added)});
 }
 
 void TPointHistory::Clear() {

@@ -29,7 +29,7 @@ public:
 
     // After the step was made on the list. A new step drops what could be redone.
     void Clicked(double x, double y);
-    void Erased(TRect r, std::vector<TRemovedPoint> removed);
+    void Erased(std::vector<TRemovedPoint> removed);
     // The points the scan appended at the end of the list, in order.
     void Scanned(std::vector<TPointClass> added);
 
@@ -55,7 +55,6 @@ public:
 private:
     struct TStep {
         TKind Kind;
-        TRect Rect;                         // erase: the rectangle dragged
         std::vector<TRemovedPoint> Removed; // erase: what went, in list order
         std::vector<TPointClass> Added;     // click (one) and scan: appended at the end
     };

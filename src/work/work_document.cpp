@@ -185,7 +185,7 @@ void TWorkDocument::Release() {
         std::vector<TRemovedPoint> removed = ErasePointsInRectReporting(PtsPixel, SelRect);
         // An erase that took nothing is no step: its undo would show nothing.
         if (!removed.empty())
-            History_.Erased(SelRect, std::move(removed));
+            History_.Erased(std::move(removed));
     }
     TableEnabled = PtsPixel.Count() > 0;
     view_->StatusChanged();

@@ -3,23 +3,17 @@
 #include "work/work_document.h"
 
 #include "calib/fp_errors.h"
+#include "test_pixels.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 TPixels BlankPicture() {
-    constexpr std::int32_t kWidth = 640, kHeight = 480;
-    auto pixels = std::make_shared<std::vector<std::uint32_t>>(kWidth * kHeight, 0xFFFFFFFF);
-    TPixels p;
-    p.View = {reinterpret_cast<const std::uint8_t*>(pixels->data()), kWidth, kHeight, kWidth * 4};
-    p.Owner = pixels;
-    return p;
+    return WhitePixels(640, 480);
 }
 
 class TRecordingView : public TWorkView {

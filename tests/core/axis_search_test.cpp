@@ -15,26 +15,27 @@ constexpr TColor kWhite = 0x00FFFFFF;
 constexpr TColor kBlack = 0x00000000;
 constexpr TColor kLightGrey = 0x00C8C8C8;
 
-void Fill(TTestPicture& pic, std::int32_t left, std::int32_t top, std::int32_t right,
-          std::int32_t bottom, TColor c) {
-    for (std::int32_t y = top; y <= bottom; ++y)
-        for (std::int32_t x = left; x <= right; ++x)
-            pic.Set(x, y, c);
+// Axes are found, and they cross at (x, y).
+void ExpectOriginAt(const TTestPicture& pic, double x, double y) {
+    const auto axes = FindAxes(pic.View());
+    ASSERT_TRUE(axes.has_value());
+    EXPECT_NEAR(axes->Origin.X, x, 0.05);
+    EXPECT_NEAR(axes->Origin.Y, y, 0.05);
 }
 
 // L-shaped axes from (60, 160) with outside ticks every 40 pixels, and a
 // block of "ink" as the printed value of each tick.
 TTestPicture LChart() {
     TTestPicture pic(400, 200, kWhite);
-    Fill(pic, 60, 160, 380, 160, kBlack); // X axis
-    Fill(pic, 60, 10, 60, 160, kBlack);   // Y axis
+    pic.Fill({60, 160, 380, 160}, kBlack); // X axis
+    pic.Fill({60, 10, 60, 160}, kBlack);   // Y axis
     for (std::int32_t x = 100; x <= 380; x += 40) {
-        Fill(pic, x, 161, x, 166, kBlack);
-        Fill(pic, x - 3, 171, x + 3, 179, kBlack);
+        pic.Fill({x, 161, x, 166}, kBlack);
+        pic.Fill({x - 3, 171, x + 3, 179}, kBlack);
     }
     for (std::int32_t y = 120; y >= 10; y -= 40) {
-        Fill(pic, 54, y, 59, y, kBlack);
-        Fill(pic, 35, y - 4, 48, y + 4, kBlack);
+        pic.Fill({54, y, 59, y}, kBlack);
+        pic.Fill({35, y - 4, 48, y + 4}, kBlack);
     }
     return pic;
 }
@@ -64,28 +65,22 @@ TEST(AxisSearch, FindsTheExactOriginTicksAndLabelBoxesOfCleanAxes) {
 TEST(AxisSearch, TakesTheDarkAxesInsideALightGrid) {
     TTestPicture pic = LChart();
     for (std::int32_t x = 0; x < 400; x += 25)
-        Fill(pic, x, 0, x, 199, kLightGrey);
+        pic.Fill({x, 0, x, 199}, kLightGrey);
     for (std::int32_t y = 5; y < 200; y += 25)
-        Fill(pic, 0, y, 399, y, kLightGrey);
-    Fill(pic, 60, 160, 380, 160, kBlack);
-    Fill(pic, 60, 10, 60, 160, kBlack);
-    const auto axes = FindAxes(pic.View());
-    ASSERT_TRUE(axes.has_value());
-    EXPECT_NEAR(axes->Origin.X, 60.0, 0.05);
-    EXPECT_NEAR(axes->Origin.Y, 160.0, 0.05);
+        pic.Fill({0, y, 399, y}, kLightGrey);
+    pic.Fill({60, 160, 380, 160}, kBlack);
+    pic.Fill({60, 10, 60, 160}, kBlack);
+    ExpectOriginAt(pic, 60.0, 160.0);
 }
 
 // Lines on the picture's edges: the search must not look past them.
 TEST(AxisSearch, FindsAFrameOnTheEdgesOfThePicture) {
     TTestPicture pic(300, 200, kWhite);
-    Fill(pic, 0, 0, 299, 0, kBlack);
-    Fill(pic, 0, 199, 299, 199, kBlack);
-    Fill(pic, 0, 0, 0, 199, kBlack);
-    Fill(pic, 299, 0, 299, 199, kBlack);
-    const auto axes = FindAxes(pic.View());
-    ASSERT_TRUE(axes.has_value());
-    EXPECT_NEAR(axes->Origin.X, 0.0, 0.05);
-    EXPECT_NEAR(axes->Origin.Y, 199.0, 0.05);
+    pic.Fill({0, 0, 299, 0}, kBlack);
+    pic.Fill({0, 199, 299, 199}, kBlack);
+    pic.Fill({0, 0, 0, 199}, kBlack);
+    pic.Fill({299, 0, 299, 199}, kBlack);
+    ExpectOriginAt(pic, 0.0, 199.0);
 }
 
 struct TNothingCase {
@@ -107,9 +102,9 @@ TEST_P(AxisSearchNothing, FindsNoAxes) {
     // The lines start 10 pixels in, less on a picture too small for that.
     const std::int32_t m = std::min(10, std::min(c.Width, c.Height) / 8);
     if (lenX > 0)
-        Fill(pic, m, c.Height - 1 - m, m + lenX - 1, c.Height - 1 - m, kBlack);
+        pic.Fill({m, c.Height - 1 - m, m + lenX - 1, c.Height - 1 - m}, kBlack);
     if (lenY > 0)
-        Fill(pic, m, c.Height - 1 - m - lenY + 1, m, c.Height - 1 - m, kBlack);
+        pic.Fill({m, c.Height - 1 - m - lenY + 1, m, c.Height - 1 - m}, kBlack);
     EXPECT_FALSE(FindAxes(pic.View()).has_value());
 }
 
@@ -125,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AxisSearch, FindsLinesJustLongEnough) {
     TTestPicture pic(300, 200, kWhite);
-    Fill(pic, 10, 190, 10 + 300 * 40 / 100, 190, kBlack);
-    Fill(pic, 10, 190 - 200 * 40 / 100, 10, 190, kBlack);
+    pic.Fill({10, 190, 10 + 300 * 40 / 100, 190}, kBlack);
+    pic.Fill({10, 190 - 200 * 40 / 100, 10, 190}, kBlack);
     EXPECT_TRUE(FindAxes(pic.View()).has_value());
 }
 

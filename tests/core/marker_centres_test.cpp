@@ -26,12 +26,6 @@ void Disc(TTestPicture& pic, std::int32_t cx, std::int32_t cy, std::int32_t radi
                 pic.Set(x, y, kInk);
 }
 
-void Block(TTestPicture& pic, TRect r, TColor c) {
-    for (std::int32_t y = r.Top; y <= r.Bottom; ++y)
-        for (std::int32_t x = r.Left; x <= r.Right; ++x)
-            pic.Set(x, y, c);
-}
-
 void ExpectPoints(const TPts& expected, const TPointList& found, double tolerance) {
     const TPts got = Points(found);
     ASSERT_EQ(got.size(), expected.size());
@@ -61,8 +55,8 @@ TEST(MarkerCentres, WeightedCentreWithRim) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TTestPicture pic(30, 25);
-        Block(pic, c.rim, kRim);
-        Block(pic, {10, 10, 14, 14}, kInk);
+        pic.Fill(c.rim, kRim);
+        pic.Fill({10, 10, 14, 14}, kInk);
         TPointList list;
         FindMarkerCentres(pic.View(), kPreto, {0, 0, 29, 24}, list, 12);
         ExpectPoints({c.centre}, list, 1e-9);
@@ -74,9 +68,9 @@ TEST(MarkerCentres, WeightedCentreWithRim) {
 TEST(MarkerCentres, RimBetweenTwoMarkersIsShared) {
     const double a = (255.0 - 0xC0) / 255.0;
     TTestPicture pic(16, 10);
-    Block(pic, {2, 2, 6, 6}, kInk);
-    Block(pic, {7, 2, 7, 6}, kRim);
-    Block(pic, {8, 2, 12, 6}, kInk);
+    pic.Fill({2, 2, 6, 6}, kInk);
+    pic.Fill({7, 2, 7, 6}, kRim);
+    pic.Fill({8, 2, 12, 6}, kInk);
     const double shift = 3.0 * 2.5 * a / (25 + 2.5 * a);
     TPointList list;
     FindMarkerCentres(pic.View(), kPreto, {0, 0, 15, 9}, list, 12);
@@ -88,11 +82,11 @@ TEST(MarkerCentres, RimBetweenTwoMarkersIsShared) {
 TEST(MarkerCentres, MinPixels) {
     const double a = (255.0 - 0xC0) / 255.0;
     TTestPicture pic(40, 12);
-    Block(pic, {1, 1, 11, 1}, kInk);  // 11 pixels
-    Block(pic, {1, 4, 12, 4}, kInk);  // 12
-    Block(pic, {1, 7, 13, 7}, kInk);  // 13
-    Block(pic, {20, 9, 31, 9}, kRim); // 11 pixels with a rim of 12 above
-    Block(pic, {20, 10, 30, 10}, kInk);
+    pic.Fill({1, 1, 11, 1}, kInk);  // 11 pixels
+    pic.Fill({1, 4, 12, 4}, kInk);  // 12
+    pic.Fill({1, 7, 13, 7}, kInk);  // 13
+    pic.Fill({20, 9, 31, 9}, kRim); // 11 pixels with a rim of 12 above
+    pic.Fill({20, 10, 30, 10}, kInk);
     const std::pair<double, double> rimmed{(275.0 + 306.0 * a) / (11 + 12 * a),
                                            (110.0 + 108.0 * a) / (11 + 12 * a)};
     for (const auto& [minPixels, expected] : std::vector<std::pair<std::int32_t, TPts>>{
@@ -112,8 +106,8 @@ TEST(MarkerCentres, MinPixels) {
 // and a rectangle that cuts a blob sees only its own part.
 TEST(MarkerCentres, EdgesAndLimits) {
     TTestPicture pic(20, 16);
-    Block(pic, {0, 1, 4, 5}, kInk);     // at the left edge
-    Block(pic, {15, 11, 19, 15}, kInk); // in the bottom right corner
+    pic.Fill({0, 1, 4, 5}, kInk);     // at the left edge
+    pic.Fill({15, 11, 19, 15}, kInk); // in the bottom right corner
     struct Case {
         std::string name;
         TRect limits;
@@ -173,7 +167,7 @@ TEST(MarkerCentres, TouchingMarkersSplit) {
 // the list stay.
 TEST(MarkerCentres, NothingToFind) {
     TTestPicture pic(20, 20);
-    Block(pic, {5, 5, 9, 9}, kRim);
+    pic.Fill({5, 5, 9, 9}, kRim);
     TPointList list;
     list.AddXY(3.25, 4.5);
     FindMarkerCentres(pic.View(), kPreto, {0, 0, 19, 19}, list, 1);

@@ -1,5 +1,7 @@
 // Undo and redo of the point edits: step sequences on a document, and the history alone.
 #include "colorscan/rect_helpers.h"
+#include "test_picture.h"
+#include "test_pixels.h"
 #include "work/point_history.h"
 #include "work/work_document.h"
 
@@ -7,32 +9,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using TList = std::vector<std::pair<double, double>>;
-
-TList ListOf(const TPointList& list) {
-    TList out;
-    for (const TPointClass& p : list)
-        out.emplace_back(p.X, p.Y);
-    return out;
-}
-
 // 64 x 48 white with a blue stroke on row 30, columns 10..19, inside the default range.
 TPixels Stroke() {
-    constexpr std::int32_t w = 64, h = 48;
-    auto pixels = std::make_shared<std::vector<std::uint32_t>>(w * h, 0xFFFFFFFF);
-    for (std::int32_t x = 10; x <= 19; ++x)
-        (*pixels)[static_cast<std::size_t>(30 * w + x)] = 0xFF1E3CC8;
-    TPixels p;
-    p.View = {reinterpret_cast<const std::uint8_t*>(pixels->data()), w, h, w * 4};
-    p.Owner = pixels;
-    return p;
+    return WhitePixels(64, 48, {10, 30, 19, 30}, 0xFF1E3CC8);
 }
 
 enum class Op { Click, Erase, Scan, BadScan, Undo, Redo, Open, Redefine };
@@ -44,7 +29,7 @@ struct Step {
     // The point list afterwards is the one after this earlier step (-1: as
     // opened, empty); -2 when it is a new list, checked by `points`.
     int sameAs = -2;
-    TList points{};
+    TPts points{};
     bool canUndo = false;
     bool canRedo = false;
     std::string undoName{};
@@ -85,10 +70,10 @@ void Make(TWorkDocument& doc, const Step& s) {
     }
 }
 
-Step Click(TPoint p, TList points, std::string name = "inserir ponto") {
+Step Click(TPoint p, TPts points, std::string name = "inserir ponto") {
     return {Op::Click, p, {}, -2, std::move(points), true, false, std::move(name)};
 }
-Step Erase(TPoint a, TPoint b, TList points) {
+Step Erase(TPoint a, TPoint b, TPts points) {
     return {Op::Erase, a, b, -2, std::move(points), true, false, "apagar pontos"};
 }
 // A scan's points come from the picture: checked by being given back exactly.
@@ -110,7 +95,7 @@ struct Sequence {
     std::vector<Step> steps;
 };
 
-const TList k3{{1, 1}, {40, 40}, {2, 2}};
+const TPts k3{{1, 1}, {40, 40}, {2, 2}};
 
 TEST(PointHistoryDocument, SequencesGiveBackExactLists) {
     const Sequence sequences[] = {
@@ -154,12 +139,12 @@ TEST(PointHistoryDocument, SequencesGiveBackExactLists) {
         TWorkDocument doc;
         doc.OpenPicture(Stroke(), Stroke(), "stroke.png");
         doc.DefState(ckcPontos);
-        std::vector<TList> after;
+        std::vector<TPts> after;
         for (std::size_t i = 0; i < seq.steps.size(); ++i) {
             const Step& s = seq.steps[i];
             SCOPED_TRACE("step " + std::to_string(i));
             Make(doc, s);
-            const TList now = ListOf(doc.PtsPixel);
+            const TPts now = Points(doc.PtsPixel);
             if (s.sameAs == -2)
                 EXPECT_EQ(now, s.points);
             else if (s.sameAs == -1)
@@ -198,7 +183,7 @@ TEST(PointHistory, ErasePointsInRectReportingMatchesErasePointsInRect) {
     const TRect r{30, 5, 10, 25}; // dragged right to left
     const std::int32_t gone = ErasePointsInRect(a, r);
     const std::vector<TRemovedPoint> removed = ErasePointsInRectReporting(b, r);
-    EXPECT_EQ(ListOf(a), ListOf(b));
+    EXPECT_EQ(Points(a), Points(b));
     ASSERT_EQ(static_cast<std::int32_t>(removed.size()), gone);
     for (std::size_t k = 1; k < removed.size(); ++k)
         EXPECT_LT(removed[k - 1].Index, removed[k].Index);
@@ -211,14 +196,14 @@ TEST(PointHistory, HoldsOnlyWhatEachStepChanged) {
     TPointHistory history;
     list.AddXY(5, 5);
     history.Clicked(5, 5);
-    history.Erased({0, 0, 9, 0}, ErasePointsInRectReporting(list, {0, 0, 9, 0}));
+    history.Erased(ErasePointsInRectReporting(list, {0, 0, 9, 0}));
     const std::size_t bytes = history.BytesHeld();
     // Two steps, one point and ten erased points: far below one list copy.
     EXPECT_LT(bytes, 1000U);
-    const TList before = ListOf(list);
+    const TPts before = Points(list);
     history.Undo(list);
     history.Redo(list);
-    EXPECT_EQ(ListOf(list), before);
+    EXPECT_EQ(Points(list), before);
 }
 
 } // namespace

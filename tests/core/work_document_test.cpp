@@ -2,6 +2,7 @@
 #include "work/work_document.h"
 
 #include "calib/fp_errors.h"
+#include "test_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <deque>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -79,14 +79,7 @@ constexpr std::int32_t kHeight = 480;
 constexpr std::uint32_t kBlue = 0xFF1E3CC8; // (30, 60, 200): inside the default range "Azul"
 
 TPixels Chart() {
-    auto pixels = std::make_shared<std::vector<std::uint32_t>>(kWidth * kHeight, 0xFFFFFFFF);
-    for (std::int32_t x = 200; x <= 219; ++x)
-        for (std::int32_t y = 300; y <= 301; ++y)
-            (*pixels)[static_cast<std::size_t>(y * kWidth + x)] = kBlue;
-    TPixels p;
-    p.View = {reinterpret_cast<const std::uint8_t*>(pixels->data()), kWidth, kHeight, kWidth * 4};
-    p.Owner = pixels;
-    return p;
+    return WhitePixels(kWidth, kHeight, {200, 300, 219, 301}, kBlue);
 }
 
 // ---- the chart the clicks describe ----

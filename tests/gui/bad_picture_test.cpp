@@ -142,11 +142,7 @@ void TBadPictureTest::initTestCase() {
 QString TBadPictureTest::MakeFile(const QString& kind, const QString& name) {
     const QString path = folder_.filePath(name);
     QFile::remove(path);
-    auto write = [&](const QByteArray& bytes) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-    };
+    auto write = [&](const QByteArray& bytes) { WriteBytes(path, bytes); };
     const QByteArray jpeg = Encoded(NewChart(), "jpeg");
     const QByteArray png = Encoded(NewChart(), "png");
     if (kind == "truncated jpeg")

@@ -4,7 +4,6 @@
 #include "picture/picture_loader.h"
 #include "workfile/work_file.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -88,12 +87,6 @@ TWorkDocument ChartWork(const QImage& chart, bool scanned = true) {
     return w;
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // A folder with the work on chart 0 and the pictures of charts 1..3.
 struct TFixture {
     QTemporaryDir dir;
@@ -103,7 +96,7 @@ struct TFixture {
     explicit TFixture(bool scanned = true) {
         const QImage chart0 = Chart(0);
         work = dir.filePath("chart.mirelda");
-        WriteFile(work, WorkFileBytes(ChartWork(chart0, scanned), PngOf(chart0)));
+        WriteBytes(work, WorkFileBytes(ChartWork(chart0, scanned), PngOf(chart0)));
         for (int k = 1; k <= 3; ++k) {
             charts << dir.filePath(QStringLiteral("chart%1.png").arg(k));
             Chart(k).save(charts.last());
@@ -178,7 +171,7 @@ private slots:
 
 void BatchExtractTest::everyPictureGivesItsTableInArgumentOrder() {
     TFixture f;
-    WriteFile(f.Path("broken.png"), "not a picture at all");
+    WriteBytes(f.Path("broken.png"), "not a picture at all");
     QDir(f.dir.path()).mkdir("other");
     Chart(1).save(f.Path("other/chart1.png"));
     TExtractRequest request;
@@ -211,7 +204,7 @@ void BatchExtractTest::aCroppedWorkTakesItsRegionOfEachPicture() {
     TFixture f;
     TWorkDocument cropped = ChartWork(Chart(0));
     cropped.Source.Region = TRegion{0.25, 0.25, 0.75, 0.75};
-    WriteFile(f.work, WorkFileBytes(cropped, PngOf(Chart(0))));
+    WriteBytes(f.work, WorkFileBytes(cropped, PngOf(Chart(0))));
     QImage page(2 * kWidth, 2 * kHeight, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter(&page).drawImage(kWidth / 2, kHeight / 2, Chart(2));
@@ -247,7 +240,7 @@ void BatchExtractTest::aWorkThatCannotBeRepeatedStopsBeforeAnyPicture() {
     QFETCH(QByteArray, work);
     QFETCH(QString, message);
     TFixture f;
-    WriteFile(f.work, work);
+    WriteBytes(f.work, work);
     TExtractRequest request;
     request.WorkPath = f.work;
     request.Pictures = f.charts;
@@ -261,7 +254,7 @@ void BatchExtractTest::aWorkThatCannotBeRepeatedStopsBeforeAnyPicture() {
 
 void BatchExtractTest::theProgramRunsWithNoDisplay() {
     TFixture f;
-    WriteFile(f.Path("empty.png"), "");
+    WriteBytes(f.Path("empty.png"), "");
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})

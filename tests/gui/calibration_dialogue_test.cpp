@@ -99,9 +99,6 @@ Action OpenPicture() {
 Action ClickAt(QPoint p, const char* value = nullptr) {
     return {Act::Click, p, Qt::LeftButton, value};
 }
-Action RightClickAt(QPoint p, const char* value = nullptr) {
-    return {Act::Click, p, Qt::RightButton, value};
-}
 Action ClickAxisX(bool yes, Qt::MouseButton button = Qt::LeftButton) {
     return {Act::Click, kAxisX, button, nullptr, yes ? 1 : 0};
 }

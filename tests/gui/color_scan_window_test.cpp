@@ -11,8 +11,6 @@
 #include <QList>
 #include <QPainter>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
 #include <cmath>
 #include <optional>
 
@@ -43,18 +41,6 @@ QImage ChartWithCurve(TWindowUnderTest& t) {
         curve << QPoint(x, 250 + qRound(60 * std::sin((x - 120) / 40.0)));
     p.drawPolyline(curve);
     return chart;
-}
-
-QList<QPoint> PointsOf(const TPointList& list, int from = 0) {
-    QList<QPoint> points;
-    for (int i = from; i < list.Count(); ++i)
-        points << QPoint(list[i].TPoint().X, list[i].TPoint().Y);
-    return points;
-}
-
-void ChoosePage(TWindowUnderTest& t, int index) {
-    QTabBar* tabs = Find<QTabWidget>(t.w(), "PageControl1")->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
 }
 
 // Chooses a preset with the keys, as a user would: Home goes straight to

@@ -7,8 +7,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabBar>
-#include <QTabWidget>
 #include <cmath>
 
 namespace {
@@ -36,8 +34,7 @@ QImage Chart(TWindowUnderTest& t) {
 }
 
 void ScanRectangle(TWindowUnderTest& t, QPoint a, QPoint b) {
-    QTabBar* tabs = Find<QTabWidget>(t.w(), "PageControl1")->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+    ChoosePage(t, 2);
     QTest::mouseClick(Find<QPushButton>(t.w(), "btnAddPtsColor"), Qt::LeftButton);
     t.Drag(a, b);
 }

@@ -68,22 +68,6 @@ void CalibrateByKeys(TWindowUnderTest& t, const QString& xRef, const QString& yR
     }
 }
 
-QList<QPoint> PointsOf(const TPointList& list) {
-    QList<QPoint> points;
-    for (const TPointClass& p : list)
-        points.emplace_back(p.TPoint().X, p.TPoint().Y);
-    return points;
-}
-
-bool LayerIsEmpty(const TLayer& layer) {
-    const QImage& bitmap = layer.Bitmap();
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            if (LayerPixel(layer, x, y) != kEmptyColor)
-                return false;
-    return true;
-}
-
 bool SameAxis(const TAxisCalib& a, const TAxisCalib& b) {
     return a.Origin == b.Origin && a.AxisPt == b.AxisPt && a.RefPt1 == b.RefPt1 &&
            a.RefVal1 == b.RefVal1 && a.Slope == b.Slope && a.Intercept == b.Intercept;

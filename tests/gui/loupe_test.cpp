@@ -11,10 +11,6 @@ TLoupe* Loupe(TWindowUnderTest& t) {
     return Find<TLoupe>(t.w(), "loupe");
 }
 
-QSize AreaSize(TWindowUnderTest& t) {
-    return Layer(t.w(), "i_grafico")->Bitmap().size();
-}
-
 // The slow pointer halves the way from where the pointer was: a plain move
 // there first lands the SHIFT move exactly on p.
 void ShiftMoveTo(TWindowUnderTest& t, QPoint p) {

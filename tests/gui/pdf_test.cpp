@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QInputDialog>
 #include <QPainter>
 #include <QPdfWriter>
@@ -91,14 +90,6 @@ QByteArray HandPdf(int pages, const QByteArray& mediaBox, int count = -1, bool e
     return out;
 }
 
-QByteArray PngBytes() {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    BlankChart(50, 40).save(&buffer, "PNG");
-    return bytes;
-}
-
 // Where a point of the page lands in a rendering of the whole page at area.
 QPoint PixelOf(QPointF points, QSize area) {
     return QPoint(int(std::floor(points.x() * area.width() / kPagePoints.width())),
@@ -161,9 +152,7 @@ void TPdfTest::initTestCase() {
 
 QString TPdfTest::Write(const QString& name, const QByteArray& bytes) {
     const QString path = folder_.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
+    WriteBytes(path, bytes);
     return path;
 }
 
@@ -233,7 +222,7 @@ void TPdfTest::contentDecidesTheKind() {
     QFETCH(bool, pdfContent);
     QFETCH(TPictureSource::TKind, kind);
     TWindowUnderTest t;
-    t.OpenPicture(Write(name, pdfContent ? HandPdf(1, "0 0 200 100") : PngBytes()));
+    t.OpenPicture(Write(name, pdfContent ? HandPdf(1, "0 0 200 100") : PngOf(BlankChart(50, 40))));
     QVERIFY(t.dialogs.Errors().isEmpty());
     QVERIFY2(t.dialogs.Unexpected.isEmpty(), qPrintable(t.dialogs.Unexpected.join("; ")));
     QCOMPARE(t.doc().Source.Kind, kind);

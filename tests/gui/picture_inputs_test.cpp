@@ -3,11 +3,9 @@
 #include "calibrated_chart.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
-#include <QImageWriter>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -58,14 +56,6 @@ QImage HalfTransparentOnWhite() {
     return image;
 }
 
-QByteArray Png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "png").write(image);
-    return bytes;
-}
-
 // The CRC-32 that PNG chunks carry.
 quint32 Crc32(const char* data, int size) {
     quint32 crc = 0xFFFFFFFFu;
@@ -79,7 +69,7 @@ quint32 Crc32(const char* data, int size) {
 
 // A valid PNG of one pixel whose header claims side x side pixels.
 QByteArray PngClaiming(int side) {
-    QByteArray png = Png(QImage(1, 1, QImage::Format_RGB32));
+    QByteArray png = PngOf(QImage(1, 1, QImage::Format_RGB32));
     qToBigEndian<quint32>(quint32(side), png.data() + 16); // IHDR width
     qToBigEndian<quint32>(quint32(side), png.data() + 20); // IHDR height
     qToBigEndian<quint32>(Crc32(png.constData() + 12, 17), png.data() + 29);
@@ -187,7 +177,7 @@ QMimeData* TPictureInputsTest::MakeData(const QString& content) {
     if (content == "image data")
         data->setImageData(FirstChart());
     else if (content == "encoded PNG")
-        data->setData("image/png", Png(FirstChart()));
+        data->setData("image/png", PngOf(FirstChart()));
     else if (content == "transparent image")
         data->setImageData(HalfTransparent());
     else if (content == "file URL")

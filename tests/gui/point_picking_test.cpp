@@ -14,39 +14,12 @@
 #include <QList>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
 
 // The X axis line of the calibration runs along row 400 from column 100 to 500.
 constexpr QPoint kOnXAxis{300, 400};
-
-QList<QPoint> PointsOf(const TPointList& list) {
-    QList<QPoint> points;
-    for (const TPointClass& p : list)
-        points.emplace_back(p.TPoint().X, p.TPoint().Y);
-    return points;
-}
-
-bool LayerIsEmpty(const TLayer& layer) {
-    const QImage& bitmap = layer.Bitmap();
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            if (LayerPixel(layer, x, y) != kEmptyColor)
-                return false;
-    return true;
-}
-
-// A real mouse release on a radio button (its press included).
-void ReleaseOn(QRadioButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-}
-
-void ChoosePage(TWindowUnderTest& t, int index) {
-    QTabBar* tabs = Find<QTabWidget>(t.w(), "PageControl1")->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
-}
 
 // Chooses an item as the user does, with the arrow keys on the focused box.
 bool ChooseWithKeys(QComboBox* box, int index) {

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -139,9 +138,8 @@ void QtDialogsTest::errorBoxWrapsALongNumber() {
 // accepting the pattern as it stands saves nothing and the dialog comes back
 // as it was; a typed name then gets the extension.
 void QtDialogsTest::saveDialogOffersThePattern() {
-    QTemporaryDir dir;
-    const QString oldCurrent = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
+    const TCurrentFolderScope current;
+    QVERIFY(current.Entered());
     const QString folder = QDir::currentPath();
     QWidget main;
     main.show();
@@ -166,8 +164,9 @@ void QtDialogsTest::saveDialogOffersThePattern() {
                                    QTest::keyClicks(name, QStringLiteral("tabela"));
                                    QTest::keyClick(name, Qt::Key_Return);
                                }});
-    const QString path = dialogs.SaveTextFile(&main, QStringLiteral("*.txt"));
-    QDir::setCurrent(oldCurrent);
+    QString fileType;
+    const QString path =
+        dialogs.SaveFileOfType(&main, QStringLiteral("*.txt"), {kTextFileType}, fileType);
     QVERIFY(script.AllRun());
     QCOMPARE(names, (QStringList{QStringLiteral("*.txt"), QStringLiteral("*.txt")}));
     QCOMPARE(folders, (QStringList{folder, folder}));

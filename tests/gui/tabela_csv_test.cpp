@@ -222,9 +222,8 @@ void TabelaCsvTest::cells() {
 // Qt's save dialog: choosing a type in its list gives a typed bare name that
 // type's extension and reports the type.
 void TabelaCsvTest::qtDialogChoosesType() {
-    QTemporaryDir dir;
-    const QString oldCurrent = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
+    const TCurrentFolderScope current;
+    QVERIFY(current.Entered());
     const QString folder = QDir::currentPath();
     QWidget main;
     main.show();
@@ -255,7 +254,6 @@ void TabelaCsvTest::qtDialogChoosesType() {
     QString fileType;
     const QString path = dialogs.SaveFileOfType(&main, QStringLiteral("*.txt"),
                                                 {kText, kCsv, kCsvDecimalComma}, fileType);
-    QDir::setCurrent(oldCurrent);
     QCOMPARE(nameAfterChoice, QStringLiteral("*.csv"));
     QCOMPARE(path, folder + QStringLiteral("/planilha.csv"));
     QCOMPARE(fileType, kCsvDecimalComma);

@@ -8,8 +8,6 @@
 #include <QList>
 #include <QMenu>
 #include <QPainter>
-#include <QTabBar>
-#include <QTabWidget>
 
 namespace {
 
@@ -24,20 +22,12 @@ QImage ChartWithRun(TWindowUnderTest& t) {
     return chart;
 }
 
-QList<QPointF> PointsOf(const TPointList& list) {
+// The points at their exact positions, fractions included.
+QList<QPointF> ExactPointsOf(const TPointList& list) {
     QList<QPointF> points;
     for (const TPointClass& p : list)
         points << QPointF(p.X, p.Y);
     return points;
-}
-
-void ReleaseOn(QWidget* button) {
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-}
-
-void ChoosePage(TWindowUnderTest& t, int index) {
-    QTabBar* tabs = Find<QTabWidget>(t.w(), "PageControl1")->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
 }
 
 void TypeSpacing(TWindowUnderTest& t, const char* text) {
@@ -180,11 +170,11 @@ private slots:
         CalibrateChart(t, ChartWithRun(t));
         QCOMPARE(t.doc().ClickCond, ckcPontos);
         TLayer* paint = Layer(t.w(), "i_paint");
-        QList<TState> after{{PointsOf(t.doc().PtsPixel), paint->Bitmap().copy()}};
+        QList<TState> after{{ExactPointsOf(t.doc().PtsPixel), paint->Bitmap().copy()}};
         for (int i = 0; i < steps.size(); ++i) {
             const Step& s = steps[i];
             Make(t, s);
-            const TState now{PointsOf(t.doc().PtsPixel), paint->Bitmap().copy()};
+            const TState now{ExactPointsOf(t.doc().PtsPixel), paint->Bitmap().copy()};
             if (s.sameAs >= 0) {
                 QCOMPARE(now.points, after[s.sameAs].points);
                 QVERIFY2(!s.overlay || now.overlay == after[s.sameAs].overlay,

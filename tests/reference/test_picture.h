@@ -30,6 +30,13 @@ public:
     void Set(std::int32_t x, std::int32_t y, TColor c) { At(x, y) = TColorToRgb(c); }
     TColor Get(std::int32_t x, std::int32_t y) const { return RgbToTColor(At(x, y)); }
 
+    // Every pixel of r, its borders included, in colour c.
+    void Fill(TRect r, TColor c) {
+        for (std::int32_t y = r.Top; y <= r.Bottom; ++y)
+            for (std::int32_t x = r.Left; x <= r.Right; ++x)
+                Set(x, y, c);
+    }
+
     // Lines of colour c across the whole picture: columns every stepX pixels
     // and rows every stepY pixels, from 0.
     void Grid(std::int32_t stepX, std::int32_t stepY, TColor c) {

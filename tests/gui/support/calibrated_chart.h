@@ -5,14 +5,27 @@
 
 #include "gui_test_support.h"
 
+#include "app/layer.h"
+#include "calib/point_list.h"
+#include "colorscan/color.h"
+
 #include <QCheckBox>
 #include <QImage>
+#include <QList>
+#include <QPoint>
 #include <QString>
+#include <QTabBar>
+#include <QTabWidget>
+
+// The size of the picture area's layers.
+inline QSize AreaSize(TWindowUnderTest& t) {
+    return Layer(t.w(), "i_grafico")->Bitmap().size();
+}
 
 // A blank chart exactly the size of the picture area, so that opening it
 // stretches nothing and a pixel of the picture is the same pixel of i_grafico.
 inline QImage ChartOfAreaSize(TWindowUnderTest& t) {
-    const QSize area = Layer(t.w(), "i_grafico")->Bitmap().size();
+    const QSize area = AreaSize(t);
     return BlankChart(area.width(), area.height());
 }
 
@@ -34,4 +47,33 @@ inline void CalibrateChart(TWindowUnderTest& t, const QImage& picture,
     t.Click({500, 400});
     t.Click({300, 400});
     t.Click({100, 200});
+}
+
+// The points of list from index from on, at their pixels.
+inline QList<QPoint> PointsOf(const TPointList& list, int from = 0) {
+    QList<QPoint> points;
+    for (int i = from; i < list.Count(); ++i)
+        points << QPoint(list[i].TPoint().X, list[i].TPoint().Y);
+    return points;
+}
+
+// Whether nothing is drawn on layer.
+inline bool LayerIsEmpty(const TLayer& layer) {
+    const QImage& bitmap = layer.Bitmap();
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            if (LayerPixel(layer, x, y) != kEmptyColor)
+                return false;
+    return true;
+}
+
+// A real mouse click on an option page's tab.
+inline void ChoosePage(TWindowUnderTest& t, int index) {
+    QTabBar* tabs = Find<QTabWidget>(t.w(), "PageControl1")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+}
+
+// A real mouse release on a button (its press included).
+inline void ReleaseOn(QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -83,8 +85,32 @@ QImage BlankChart(int width, int height);
 // The picture encoded as PNG, as a pasted picture is kept.
 QByteArray PngOf(const QImage& image);
 
+// Writes bytes to path; the test program stops when it cannot, since every
+// later step would be meaningless.
+void WriteBytes(const QString& path, const QByteArray& bytes);
+
 // A file's bytes, or "<unreadable>".
 QByteArray ReadAll(const QString& path);
+
+// A fresh temporary folder as the current folder for one test (where a save
+// dialog opens before the first save); the old current folder comes back
+// even when the test fails halfway.
+class TCurrentFolderScope {
+public:
+    TCurrentFolderScope() : old_(QDir::currentPath()) {
+        entered_ = folder_.isValid() && QDir::setCurrent(folder_.path());
+    }
+    ~TCurrentFolderScope() { QDir::setCurrent(old_); }
+    TCurrentFolderScope(const TCurrentFolderScope&) = delete;
+    TCurrentFolderScope& operator=(const TCurrentFolderScope&) = delete;
+
+    bool Entered() const { return entered_; }
+
+private:
+    QTemporaryDir folder_;
+    QString old_;
+    bool entered_ = false;
+};
 
 // Sets the default locale for one test and puts the old one back.
 class TLocaleScope {

@@ -58,14 +58,6 @@ std::optional<TColor> TScriptedDialogs::ChooseColor(QWidget*, TColor initial) {
     return answer.value_or(std::nullopt);
 }
 
-QString TScriptedDialogs::SaveTextFile(QWidget*, const QString& lastName) {
-    Log.push_back({Kind::Save, {}, lastName});
-    auto answer = Next(SaveAnswers);
-    if (!answer)
-        Unexpected << "save dialog";
-    return answer.value_or(QString());
-}
-
 QString TScriptedDialogs::SaveFileOfType(QWidget*, const QString& lastName,
                                          const QStringList& fileTypes, QString& fileType) {
     const QString opening = fileTypes.contains(fileType) ? fileType : fileTypes.value(0);

@@ -62,9 +62,8 @@ public:
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;
-    // Recorded with the name offered as text (both save dialogs record as
-    // Kind::Save) and, offering types, the type selected at opening as title.
-    QString SaveTextFile(QWidget* parent, const QString& lastName) override;
+    // Recorded as Kind::Save with the name offered as text and the type
+    // selected at opening as title.
     QString SaveFileOfType(QWidget* parent, const QString& lastName, const QStringList& fileTypes,
                            QString& fileType) override;
     // Recorded with the document's name as title and its page count as text.
