@@ -7,8 +7,10 @@
 #include "colorscan/color.h"
 #include "work/work_document.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -52,6 +54,9 @@ TLoupe::TLoupe(TWorkDocument& doc, QWidget* layer, QWidget* parent)
     // The layer reports no leave of its own; without the pointer over the
     // picture there is nothing to enlarge.
     layer_->installEventFilter(this);
+    // SHIFT may be let go anywhere in the window, the keyboard's focus on any
+    // control: the loupe it showed goes with it.
+    qApp->installEventFilter(this);
 }
 
 void TLoupe::SetAlways(bool always) {
@@ -268,6 +273,9 @@ void TLoupe::paintEvent(QPaintEvent*) {
 
 bool TLoupe::eventFilter(QObject* watched, QEvent* event) {
     if (watched == layer_ && event->type() == QEvent::Leave)
+        hide();
+    if (event->type() == QEvent::KeyRelease && !always_ && isVisible() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
         hide();
     return QWidget::eventFilter(watched, event);
 }

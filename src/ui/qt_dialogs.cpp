@@ -1,6 +1,8 @@
 // The dialogs seam on Qt's standard dialogs and message boxes.
 #include "ui/qt_dialogs.h"
 
+#include "ui/wrapping_label.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,28 +23,36 @@ QColor ToQColor(TColor c) {
 // box keeps to it too.
 constexpr int kBoxWidth = 500;
 
-// The boxes wrap text only between words, and a message box stops growing at
-// 1000 pixels: a long typed number in a message ("'1234…' is not a valid
-// floating point value") would be cut off, and a long prompt would stretch
-// the value box across the screen. A zero-width space every so many
-// characters of an unbroken run lets such text wrap; ordinary words are left
-// alone.
-QString Wrappable(const QString& text) {
-    constexpr int kLongestRun = 20;
-    QString wrappable;
-    wrappable.reserve(text.size() + text.size() / kLongestRun);
-    int run = 0;
-    for (const QChar c : text) {
-        // Never between the halves of a surrogate pair or before a combining mark.
-        const bool joined = c.isLowSurrogate() || c.isMark();
-        if (run >= kLongestRun && !joined) {
-            wrappable += QChar(0x200B);
-            run = 0;
-        }
-        wrappable += c;
-        run = c.isSpace() ? 0 : run + 1;
-    }
-    return wrappable;
+// Qt's boxes wrap text only between words, and a message box grows to
+// 1000 pixels before it wraps anywhere: a long name or typed number would
+// stretch a box across the screen. Their text goes in a label that also
+// wraps inside a run too long for a line, within this width, and keeps the
+// text exactly as given.
+constexpr int kTextWidth = 400;
+
+// QInputDialog puts its prompt on one line however long it is. A prompt that
+// fits stays so; a longer one wraps within the message boxes' width. A long
+// typed value scrolls in its field and never widens the box.
+void WrapPrompt(QInputDialog& box) {
+    // The box makes its layout, and its prompt, when first asked its size.
+    box.sizeHint();
+    auto* label = box.findChild<QLabel*>();
+    if (!label || !box.layout())
+        return;
+    const QMargins margins = box.layout()->contentsMargins();
+    ReplaceWithWrappingLabel(box, *label, kBoxWidth - margins.left() - margins.right());
+}
+
+// A message box of icon with text and buttons, whose text wraps as above.
+QMessageBox::StandardButton RunMessageBox(QWidget* parent, QMessageBox::Icon icon,
+                                          const QString& text, QMessageBox::StandardButtons buttons,
+                                          QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, kTitle, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        ReplaceWithWrappingLabel(box, *label, kTextWidth);
+    box.exec();
+    return box.standardButton(box.clickedButton());
 }
 
 // A name with wildcards is a pattern of names, not a file: the save dialog
@@ -66,36 +76,24 @@ QString TQtDialogs::InputBox(QWidget* parent, const QString& title, const QStrin
     box.setWindowTitle(title);
     box.setInputMode(QInputDialog::TextInput);
     box.setTextEchoMode(QLineEdit::Normal);
-    box.setLabelText(Wrappable(prompt));
-    // QInputDialog puts its prompt on one line however long it is. A prompt
-    // that fits stays so; a longer one wraps within the message boxes' width.
-    // A long typed value scrolls in its field and never widens the box. The
-    // box sizes itself from its layout (made by sizeHint()), so the width is
-    // set on the prompt.
-    const int oneLineWidth = box.sizeHint().width();
-    auto* label = box.findChild<QLabel*>();
-    if (oneLineWidth > kBoxWidth && label && box.layout()) {
-        const QMargins margins = box.layout()->contentsMargins();
-        label->setWordWrap(true);
-        label->setFixedWidth(kBoxWidth - margins.left() - margins.right());
-    }
+    box.setLabelText(prompt);
+    WrapPrompt(box);
     if (box.exec() != QDialog::Accepted)
         return QString();
     return box.textValue();
 }
 
 bool TQtDialogs::AskYesNo(QWidget* parent, const QString& text) {
-    return QMessageBox::question(parent, kTitle, Wrappable(text),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    return RunMessageBox(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void TQtDialogs::Information(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, kTitle, Wrappable(text));
+    RunMessageBox(parent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void TQtDialogs::Error(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, kTitle, Wrappable(text));
+    RunMessageBox(parent, QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 std::optional<TColor> TQtDialogs::ChooseColor(QWidget* parent, TColor initial) {
@@ -151,22 +149,23 @@ QString TQtDialogs::SaveDialog(QWidget* parent, const QString& title, const QStr
 }
 
 std::optional<int> TQtDialogs::ChoosePage(QWidget* parent, const QString& name, int pageCount) {
-    bool ok = false;
-    const int page = QInputDialog::getInt(
-        parent, QStringLiteral("Página do PDF"),
-        Wrappable(QStringLiteral("O PDF \"%1\" tem %2 páginas. Qual delas abrir?")
-                      .arg(name)
-                      .arg(pageCount)),
-        1, 1, pageCount, 1, &ok);
-    if (!ok)
+    QInputDialog box(parent);
+    box.setWindowTitle(QStringLiteral("Página do PDF"));
+    box.setInputMode(QInputDialog::IntInput);
+    box.setIntRange(1, pageCount);
+    box.setIntValue(1);
+    box.setLabelText(
+        QStringLiteral("O PDF \"%1\" tem %2 páginas. Qual delas abrir?").arg(name).arg(pageCount));
+    WrapPrompt(box);
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return page;
+    return box.intValue();
 }
 
 TDialogs::TAnswer TQtDialogs::AskYesNoCancel(QWidget* parent, const QString& text) {
-    switch (QMessageBox::question(parent, kTitle, Wrappable(text),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                  QMessageBox::Yes)) {
+    switch (RunMessageBox(parent, QMessageBox::Question, text,
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                          QMessageBox::Yes)) {
     case QMessageBox::Yes:
         return TAnswer::Yes;
     case QMessageBox::No:

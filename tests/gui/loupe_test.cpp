@@ -54,6 +54,13 @@ void TLoupeTest::ShowsWhileShiftIsHeld() {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(Layer(t.w(), "i_paint"), &leave);
     QVERIFY(!Loupe(t)->isVisible());
+    // Letting SHIFT go takes it away before the pointer moves again, wherever
+    // the keyboard's focus is.
+    ShiftMoveTo(t, p);
+    QVERIFY(Loupe(t)->isVisible());
+    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : &t.w(),
+                      Qt::Key_Shift);
+    QVERIFY(!Loupe(t)->isVisible());
 }
 
 void TLoupeTest::TakesPixelsFromOriginal() {
@@ -115,6 +122,9 @@ void TLoupeTest::AlwaysOnWithoutShift() {
     QTest::keyClick(&t.w(), Qt::Key_L, Qt::ControlModifier);
     QVERIFY(Find<QAction>(t.w(), "action_lupa")->isChecked());
     t.Move(QPoint(200, 200));
+    QVERIFY(Loupe(t)->isVisible());
+    // Always on, letting SHIFT go leaves it.
+    QTest::keyRelease(&t.w(), Qt::Key_Shift);
     QVERIFY(Loupe(t)->isVisible());
     QTest::keyClick(&t.w(), Qt::Key_L, Qt::ControlModifier);
     t.Move(QPoint(201, 200));

@@ -74,6 +74,8 @@ private slots:
     void valueBoxKeepsItsWidth_data();
     void valueBoxKeepsItsWidth();
     void errorBoxWrapsALongNumber();
+    void boxesShowNamesExactly_data();
+    void boxesShowNamesExactly();
     void saveDialogOffersThePattern();
 };
 
@@ -130,6 +132,54 @@ void QtDialogsTest::errorBoxWrapsALongNumber() {
     dialogs.Error(&main,
                   QStringLiteral("'%1' is not a valid floating point value.").arg(kLongNumber));
     QVERIFY(script.AllRun());
+    QVERIFY2(width <= kSensibleWidth, qPrintable(QString::number(width)));
+    QVERIFY(wholeText);
+}
+
+// A long path in any box wraps within a sensible width, and the text shown
+// (copied, read aloud) is exactly the path: no invisible characters in it.
+void QtDialogsTest::boxesShowNamesExactly_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("error") << "error";
+    QTest::newRow("information") << "information";
+    QTest::newRow("yes/no") << "yes/no";
+    QTest::newRow("yes/no/cancel") << "yes/no/cancel";
+    QTest::newRow("page of a PDF") << "page";
+}
+
+void QtDialogsTest::boxesShowNamesExactly() {
+    QFETCH(QString, kind);
+    const QString path =
+        QStringLiteral("/home/pesquisadora/") + QString(120, u'x') + QStringLiteral("/gráfico.pdf");
+    const QString text =
+        kind == "page" ? QStringLiteral("O PDF \"%1\" tem 3 páginas. Qual delas abrir?").arg(path)
+                       : QStringLiteral("O arquivo \"%1\" está vazio.").arg(path);
+    QWidget main;
+    main.show();
+    TQtDialogs dialogs;
+    QString shown;
+    int width = 0;
+    bool wholeText = false;
+    const TModalScript script({[&](QDialog& box) {
+        auto* label = kind == "page" ? box.findChild<QLabel*>()
+                                     : box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        shown = label->text();
+        width = box.width();
+        wholeText = ShowsWholeText(*label);
+    }});
+    if (kind == "error")
+        dialogs.Error(&main, text);
+    else if (kind == "information")
+        dialogs.Information(&main, text);
+    else if (kind == "yes/no")
+        dialogs.AskYesNo(&main, text);
+    else if (kind == "yes/no/cancel")
+        dialogs.AskYesNoCancel(&main, text);
+    else
+        dialogs.ChoosePage(&main, path, 3);
+    QVERIFY(script.AllRun());
+    QCOMPARE(shown, text);
     QVERIFY2(width <= kSensibleWidth, qPrintable(QString::number(width)));
     QVERIFY(wholeText);
 }
