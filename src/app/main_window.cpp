@@ -3,8 +3,11 @@
 
 #include "app/axis_page.h"
 #include "app/color_scan_page.h"
+#include "app/loupe_actions.h"
 #include "app/manual_points_page.h"
 #include "app/picture_area.h"
+#include "app/proposal_actions.h"
+#include "app/undo_actions.h"
 #include "calib/rounding.h"
 #include "picture/pdf_loader.h"
 #include "picture/picture_file.h"
@@ -141,13 +144,13 @@ void Tf_mirelda::BuildMoreMenu() {
     AddInputActions();
     AddWorkFileActions();
     AddRegionActions();
-    AddUndoActions();
-    AddLoupeActions();
-    AddProposalActions();
+    undoActions_ = new TUndoActions(doc_, *this);
+    loupeActions_ = new TLoupeActions(*this);
+    proposalActions_ = new TProposalActions(doc_, *this);
 }
 
 QAction* Tf_mirelda::AddMoreAction(const char* name, const QString& text,
-                                   const QList<QKeySequence>& keys, void (Tf_mirelda::*handler)()) {
+                                   const QList<QKeySequence>& keys, std::function<void()> handler) {
     QAction* action = menu_mais->addAction(text);
     action->setObjectName(name);
     action->setShortcuts(keys);
@@ -155,8 +158,13 @@ QAction* Tf_mirelda::AddMoreAction(const char* name, const QString& text,
     addAction(action);
     if (handler)
         connect(action, &QAction::triggered, this,
-                [this, handler] { RunHandler(dialogs_, this, [&] { (this->*handler)(); }); });
+                [this, handler] { RunHandler(dialogs_, this, handler); });
     return action;
+}
+
+QAction* Tf_mirelda::AddMoreAction(const char* name, const QString& text,
+                                   const QList<QKeySequence>& keys, void (Tf_mirelda::*handler)()) {
+    return AddMoreAction(name, text, keys, [this, handler] { (this->*handler)(); });
 }
 
 void Tf_mirelda::BuildStatusBar() {
@@ -198,7 +206,7 @@ void Tf_mirelda::ConnectHandlers() {
     connect(Panel2, &TPictureArea::ReadOutChanged, this,
             [this](const QString& text) { SetPanelText(0, text); });
     // The user's own click wins over a calibration still being searched.
-    connect(Panel2, &TPictureArea::Pressed, this, &Tf_mirelda::DropProposal);
+    connect(Panel2, &TPictureArea::Pressed, proposalActions_, &TProposalActions::Drop);
     connect(Panel2, &TPictureArea::CropChosen, this,
             [this](const QRect& rect) { RunHandler(dialogs_, this, [&] { CropChosen(rect); }); });
     connect(Panel2, &TPictureArea::CropCancelled, this, &Tf_mirelda::CropCancelled);
@@ -340,7 +348,7 @@ bool Tf_mirelda::ReplaceWork(const TLoadedPicture& loaded, const QString& shownS
     ShowPage(kPageAxis);
     doc_.OpenPicture(PixelsOf(loaded.Picture), PixelsOf(loaded.Original),
                      shownSource.toStdString());
-    ProposeOnOpen();
+    proposalActions_->ProposeOnOpen();
     if (!sameWork)
         savedState_ = WorkState();
     return true;
@@ -396,6 +404,14 @@ bool Tf_mirelda::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void Tf_mirelda::DropProposal() {
+    proposalActions_->Drop();
+}
+
+bool Tf_mirelda::ProposalPending() const {
+    return proposalActions_->Pending();
+}
+
 void Tf_mirelda::ShowPage(int index) {
     const QSignalBlocker quiet(PageControl1);
     PageControl1->setCurrentIndex(index);
@@ -433,8 +449,7 @@ void Tf_mirelda::StatusChanged() {
     b_gerar_tabela->setEnabled(doc_.TableEnabled);
     b_redefinir_eixos->setEnabled(doc_.PictureOpen());
     ShowWorkFileActionsState();
-    // A calibration is searched for on a picture only.
-    action_propor->setEnabled(doc_.PictureOpen());
+    proposalActions_->ShowState();
 }
 
 void Tf_mirelda::ChoicesChanged() {

@@ -1,6 +1,7 @@
 // The main window: side panel, picture area and status bar over one work document.
 #pragma once
 
+#include "app/window_services.h"
 #include "picture/picture_loader.h"
 #include "work/work_document.h"
 #include "work/work_view.h"
@@ -23,7 +24,9 @@ class TColorScanPage;
 class TDialogs;
 class TManualPointsPage;
 class TPictureArea;
-class TProposalSearch;
+class TLoupeActions;
+class TProposalActions;
+class TUndoActions;
 class Tf_tabela;
 // What a paste or a drop brings (picture_inputs.cpp).
 struct TPictureInput;
@@ -31,7 +34,7 @@ struct TPictureInput;
 // Composes the three option pages, the picture area and the status bar; turns
 // the buttons, keys and the "Mensagens" switch into steps of the document and
 // shows what the steps change. The document is the state of the work.
-class Tf_mirelda : public QMainWindow, private TWorkView {
+class Tf_mirelda : public QMainWindow, private TWorkView, private TWindowServices {
     Q_OBJECT
 public:
     explicit Tf_mirelda(TDialogs& dialogs, QWidget* parent = nullptr);
@@ -78,12 +81,17 @@ private:
                      const QByteArray& sourceBytes, bool sameWork);
     // The "&Mais" button's menu: the actions beyond the side panel's buttons.
     void BuildMoreMenu();
-    // One action of that menu, named name, with its keys. The window holds it
-    // too, so the keys work with the menu closed; they act for the window, so
-    // a focused text field keeps its own paste and undo keys. handler, if
-    // given, runs under the error report when the action is triggered.
+
+    // ---- what the window lends the features it composes ----
+    QWidget* Window() override { return this; }
+    TDialogs& Dialogs() override { return dialogs_; }
     QAction* AddMoreAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
-                           void (Tf_mirelda::*handler)() = nullptr);
+                           std::function<void()> handler = {}) override;
+    QMenu& MoreMenu() override { return *menu_mais; }
+    TPictureArea& PictureArea() override { return *Panel2; }
+    // The same for a handler of the window's own.
+    QAction* AddMoreAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
+                           void (Tf_mirelda::*handler)());
 
     // ---- ways in: drag-and-drop, paste (picture_inputs.cpp) ----
     void AddInputActions();
@@ -102,19 +110,9 @@ protected:
 private:
     QAction* action_colar = nullptr;
 
-    // ---- undo and redo of point edits (undo_actions.cpp) ----
-    void AddUndoActions();
-    // The actions' texts carry the step's name; enabled only with a step.
-    void ShowUndoActionsState();
-    void action_desfazerClick();
-    void action_refazerClick();
-    QAction* action_desfazer = nullptr;
-    QAction* action_refazer = nullptr;
-
-    // ---- the loupe (loupe_actions.cpp) ----
-    void AddLoupeActions();
-    QAction* action_lupa = nullptr;    // the loupe always on, not only with SHIFT
-    QAction* action_lupa_8x = nullptr; // 8 times instead of 4
+    // ---- undo and redo, the loupe's switches ----
+    TUndoActions* undoActions_ = nullptr;
+    TLoupeActions* loupeActions_ = nullptr;
 
     // ---- a region at full resolution, and back (picture_region.cpp) ----
     void AddRegionActions();
@@ -136,24 +134,10 @@ private:
     QAction* action_recortar = nullptr;
     QAction* action_figura_inteira = nullptr;
 
-    // ---- a calibration read off the picture (proposal_actions.cpp) ----
-    void AddProposalActions();
-    // "Propor calibração": searches now, and says so when nothing is found.
-    void action_proporClick();
-    // After a picture opened: searches when "Propor calibração ao abrir
-    // figura" is checked; drops any search of the picture before.
-    void ProposeOnOpen();
-    void StartProposalSearch();
-    // A click on the picture came first: what the search brings is not asked.
+    // ---- a calibration read off the picture ----
+    TProposalActions* proposalActions_ = nullptr;
+    // A work opened from its file drops a calibration still searched for.
     void DropProposal();
-    // Asks about the proposal found, now or as soon as no box is open; Sim
-    // calibrates with it, Não leaves the usual clicks.
-    void OfferProposal();
-    QAction* action_propor = nullptr;
-    QAction* action_propor_ao_abrir = nullptr;
-    TProposalSearch* proposalSearch_ = nullptr;
-    std::optional<TCalibProposal> waitingProposal_;
-    bool proposalAsked_ = false; // by the action: "nothing found" is told
 
     // ---- the work file (work_file_actions.cpp) ----
     void AddWorkFileActions();

@@ -1,10 +1,13 @@
 // The calibration read off the picture: searched when asked or on opening, offered, never imposed.
-#include "app/main_window.h"
+#include "app/proposal_actions.h"
+
 #include "app/picture_area.h"
 #include "app/proposal_search.h"
+#include "app/window_services.h"
 #include "calib/number_text.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
+#include "work/work_document.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,86 +28,92 @@ QString AxisText(const char* name, const TProposedAxis& axis, const std::string&
 
 } // namespace
 
-void Tf_mirelda::AddProposalActions() {
-    action_propor = AddMoreAction("action_propor", "Propor calibração",
-                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
-                                  &Tf_mirelda::action_proporClick);
+TProposalActions::TProposalActions(TWorkDocument& doc, TWindowServices& window)
+    : QObject(window.Window()), doc_(doc), window_(window) {
+    action_propor = window.AddMoreAction("action_propor", "Propor calibração",
+                                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+                                         [this] { action_proporClick(); });
     action_propor_ao_abrir =
-        AddMoreAction("action_propor_ao_abrir", "Propor calibração ao abrir figura", {});
+        window.AddMoreAction("action_propor_ao_abrir", "Propor calibração ao abrir figura", {});
     action_propor_ao_abrir->setCheckable(true);
     action_propor_ao_abrir->setChecked(false);
-    proposalSearch_ = new TProposalSearch(this);
-    connect(proposalSearch_, &TProposalSearch::Found, this, [this](const TCalibProposal& found) {
-        waitingProposal_ = found;
-        OfferProposal();
+    search_ = new TProposalSearch(this);
+    connect(search_, &TProposalSearch::Found, this, [this](const TCalibProposal& found) {
+        waiting_ = found;
+        Offer();
     });
-    connect(proposalSearch_, &TProposalSearch::NothingFound, this, [this] {
-        if (!proposalAsked_)
+    connect(search_, &TProposalSearch::NothingFound, this, [this] {
+        if (!asked_)
             return;
-        proposalAsked_ = false;
-        RunHandler(dialogs_, this, [&] {
-            dialogs_.Information(this,
-                                 "Não foram encontrados na figura eixos com valores legíveis. "
-                                 "Defina os eixos com cliques, como de costume.");
+        asked_ = false;
+        RunHandler(window_.Dialogs(), window_.Window(), [&] {
+            window_.Dialogs().Information(
+                window_.Window(), "Não foram encontrados na figura eixos com valores legíveis. "
+                                  "Defina os eixos com cliques, como de costume.");
         });
     });
 }
 
-void Tf_mirelda::action_proporClick() {
+void TProposalActions::action_proporClick() {
     if (!doc_.PictureOpen())
         return;
-    proposalAsked_ = true;
-    StartProposalSearch();
+    asked_ = true;
+    StartSearch();
 }
 
-void Tf_mirelda::ProposeOnOpen() {
-    proposalAsked_ = false;
+void TProposalActions::ProposeOnOpen() {
+    asked_ = false;
     if (action_propor_ao_abrir->isChecked())
-        StartProposalSearch();
+        StartSearch();
     else
-        DropProposal();
+        Drop();
 }
 
-void Tf_mirelda::StartProposalSearch() {
-    waitingProposal_.reset();
-    proposalSearch_->Start(doc_.Picture);
+void TProposalActions::StartSearch() {
+    waiting_.reset();
+    search_->Start(doc_.Picture);
 }
 
-void Tf_mirelda::DropProposal() {
-    proposalSearch_->Drop();
-    waitingProposal_.reset();
-    proposalAsked_ = false;
+void TProposalActions::Drop() {
+    search_->Drop();
+    waiting_.reset();
+    asked_ = false;
 }
 
-bool Tf_mirelda::ProposalPending() const {
-    return proposalSearch_->Pending() || waitingProposal_.has_value();
+bool TProposalActions::Pending() const {
+    return search_->Pending() || waiting_.has_value();
 }
 
-void Tf_mirelda::OfferProposal() {
-    if (!waitingProposal_)
+void TProposalActions::ShowState() {
+    action_propor->setEnabled(doc_.PictureOpen());
+}
+
+void TProposalActions::Offer() {
+    if (!waiting_)
         return;
     // A box already open (the opening's instructions, a value being typed)
     // is answered first; the proposal waits for it, unless a click drops it.
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || doc_.Dragging) {
-        QTimer::singleShot(kRetryMilliseconds, this, [this] { OfferProposal(); });
+        QTimer::singleShot(kRetryMilliseconds, this, [this] { Offer(); });
         return;
     }
-    const TCalibProposal proposal = *waitingProposal_;
-    waitingProposal_.reset();
-    proposalAsked_ = false;
+    const TCalibProposal proposal = *waiting_;
+    waiting_.reset();
+    asked_ = false;
     if (!doc_.PictureOpen())
         return;
-    RunHandler(dialogs_, this, [&] {
-        Panel2->ClearTransient();
-        Panel2->ShowProposal(proposal, doc_.DecimalSeparator);
+    TPictureArea& area = window_.PictureArea();
+    RunHandler(window_.Dialogs(), window_.Window(), [&] {
+        area.ClearTransient();
+        area.ShowProposal(proposal, doc_.DecimalSeparator);
         const QString question =
             QStringLiteral("Os eixos e os valores de duas marcas de cada eixo foram lidos da "
                            "figura: %1; %2. As linhas tracejadas e os círculos mostram onde. "
                            "Usar esta calibração?")
                 .arg(AxisText("X", proposal.X, doc_.DecimalSeparator),
                      AxisText("Y", proposal.Y, doc_.DecimalSeparator));
-        const bool accepted = dialogs_.AskYesNo(this, question);
-        Panel2->ClearTransient();
+        const bool accepted = window_.Dialogs().AskYesNo(window_.Window(), question);
+        area.ClearTransient();
         if (accepted)
             doc_.AcceptProposal(proposal);
     });

@@ -1,7 +1,8 @@
 // Undo and redo of the point edits, from the "&Mais" menu and the usual shortcuts.
-#include "app/main_window.h"
+#include "app/undo_actions.h"
 
-#include "ui/error_report.h"
+#include "app/window_services.h"
+#include "work/work_document.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -27,25 +28,27 @@ QList<QKeySequence> RedoKeys() {
 
 } // namespace
 
-void Tf_mirelda::AddUndoActions() {
-    action_desfazer = AddMoreAction("action_desfazer", QStringLiteral("Desfazer"),
-                                    QKeySequence::keyBindings(QKeySequence::Undo),
-                                    &Tf_mirelda::action_desfazerClick);
-    action_refazer = AddMoreAction("action_refazer", QStringLiteral("Refazer"), RedoKeys(),
-                                   &Tf_mirelda::action_refazerClick);
+TUndoActions::TUndoActions(TWorkDocument& doc, TWindowServices& window)
+    : QObject(window.Window()), doc_(doc) {
+    action_desfazer = window.AddMoreAction("action_desfazer", QStringLiteral("Desfazer"),
+                                           QKeySequence::keyBindings(QKeySequence::Undo),
+                                           [this] { action_desfazerClick(); });
+    action_refazer = window.AddMoreAction("action_refazer", QStringLiteral("Refazer"), RedoKeys(),
+                                          [this] { action_refazerClick(); });
 
     // The window hears of no step here, so the names and the state are shown
     // as the menu opens; once it closes the actions are enabled again, so
     // that a shortcut always reaches its handler, which does nothing when
     // there is nothing to undo or redo.
-    connect(menu_mais, &QMenu::aboutToShow, this, &Tf_mirelda::ShowUndoActionsState);
-    connect(menu_mais, &QMenu::aboutToHide, this, [this] {
+    QMenu& menu = window.MoreMenu();
+    connect(&menu, &QMenu::aboutToShow, this, &TUndoActions::ShowState);
+    connect(&menu, &QMenu::aboutToHide, this, [this] {
         action_desfazer->setEnabled(true);
         action_refazer->setEnabled(true);
     });
 }
 
-void Tf_mirelda::ShowUndoActionsState() {
+void TUndoActions::ShowState() {
     action_desfazer->setText(ActionText(QStringLiteral("Desfazer"), doc_.UndoName()));
     action_desfazer->setEnabled(doc_.CanUndo());
     action_refazer->setText(ActionText(QStringLiteral("Refazer"), doc_.RedoName()));
@@ -54,12 +57,12 @@ void Tf_mirelda::ShowUndoActionsState() {
 
 // While a rectangle is dragged the points stay as they are: the release
 // still to come belongs to the list the drag began on.
-void Tf_mirelda::action_desfazerClick() {
+void TUndoActions::action_desfazerClick() {
     if (!doc_.Dragging)
         doc_.Undo();
 }
 
-void Tf_mirelda::action_refazerClick() {
+void TUndoActions::action_refazerClick() {
     if (!doc_.Dragging)
         doc_.Redo();
 }

@@ -1,0 +1,37 @@
+// TWindowServices: what the main window lends the features it composes.
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+class TDialogs;
+class TPictureArea;
+
+// The narrow face of the main window that each feature (undo, the loupe, the
+// proposal, ...) talks to, besides the document: where its boxes open, the
+// dialogs seam, the "&Mais" menu its actions go in, and the picture area.
+class TWindowServices {
+public:
+    virtual ~TWindowServices() = default;
+
+    // The parent of the boxes a feature opens.
+    virtual QWidget* Window() = 0;
+    virtual TDialogs& Dialogs() = 0;
+
+    // An action of the "&Mais" menu, named name, with its keys. The window
+    // holds it too, so the keys work with the menu closed; they act for the
+    // window, so a focused text field keeps its own paste and undo keys.
+    // handler, if given, runs under the error report when it is triggered.
+    virtual QAction* AddMoreAction(const char* name, const QString& text,
+                                   const QList<QKeySequence>& keys,
+                                   std::function<void()> handler = {}) = 0;
+    virtual QMenu& MoreMenu() = 0;
+
+    // The picture area; made after the menu, so asked for when used.
+    virtual TPictureArea& PictureArea() = 0;
+};
