@@ -6,6 +6,7 @@
 #include "app/loupe_actions.h"
 #include "app/manual_points_page.h"
 #include "app/picture_area.h"
+#include "app/picture_inputs.h"
 #include "app/proposal_actions.h"
 #include "app/undo_actions.h"
 #include "calib/rounding.h"
@@ -141,7 +142,7 @@ void Tf_mirelda::BuildMoreMenu() {
     menu_mais = new QMenu(b_mais);
     menu_mais->setObjectName("menu_mais");
     b_mais->setMenu(menu_mais);
-    AddInputActions();
+    inputs_ = new TPictureInputs(*this);
     AddWorkFileActions();
     AddRegionActions();
     undoActions_ = new TUndoActions(doc_, *this);

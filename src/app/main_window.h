@@ -24,12 +24,11 @@ class TColorScanPage;
 class TDialogs;
 class TManualPointsPage;
 class TPictureArea;
+class TPictureInputs;
 class TLoupeActions;
 class TProposalActions;
 class TUndoActions;
 class Tf_tabela;
-// What a paste or a drop brings (picture_inputs.cpp).
-struct TPictureInput;
 
 // Composes the three option pages, the picture area and the status bar; turns
 // the buttons, keys and the "Mensagens" switch into steps of the document and
@@ -46,7 +45,7 @@ public:
     // Opens a picture file as "&Abrir Figura" does once its dialog has given
     // the path; the way in for the command line, a dropped file, a pasted path.
     // A refused file throws and changes nothing of the work.
-    void OpenPath(const QString& path);
+    void OpenPath(const QString& path) override;
 
     // A search for a calibration is running, or its proposal waits for a
     // box to close.
@@ -70,15 +69,9 @@ private:
     // Esc in ckcEixoX2 or ckcEixoY2; true when the key was used.
     bool FormKeyDown(int key);
 
-    // The decoded picture replaces the work: the steps of opening a picture
-    // after decoding. shownSource goes to status panel 2. A damaged picture
-    // asks first; false when the user kept the work. sourceBytes are what
-    // the picture was decoded from, kept for saving. sameWork: a region of
-    // the same picture, still the work of the same work file; otherwise the
-    // work starts anew, saved in no work file.
     bool ReplaceWork(const TLoadedPicture& loaded, const QString& shownSource,
                      const TPictureSource& source, const QString& name,
-                     const QByteArray& sourceBytes, bool sameWork);
+                     const QByteArray& sourceBytes, bool sameWork) override;
     // The "&Mais" button's menu: the actions beyond the side panel's buttons.
     void BuildMoreMenu();
 
@@ -93,24 +86,8 @@ private:
     QAction* AddMoreAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
                            void (Tf_mirelda::*handler)());
 
-    // ---- ways in: drag-and-drop, paste (picture_inputs.cpp) ----
-    void AddInputActions();
-    // "Colar figura" and the paste shortcut: a picture, a file URL or the
-    // path of a file on the clipboard opens as the picture.
-    void action_colarClick();
-    // Opens it as the picture; shownSource goes to status panel 2 for a
-    // picture held in memory, name to the messages about it.
-    void OpenInput(const TPictureInput& input, const QString& shownSource, const QString& name);
-
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    QAction* action_colar = nullptr;
-
-    // ---- undo and redo, the loupe's switches ----
+    // ---- ways in: drag-and-drop and paste; undo and redo; the loupe's switches ----
+    TPictureInputs* inputs_ = nullptr;
     TUndoActions* undoActions_ = nullptr;
     TLoupeActions* loupeActions_ = nullptr;
 

@@ -1,7 +1,8 @@
 // The ways a picture comes in besides "&Abrir Figura": drag-and-drop and paste.
-#include "app/main_window.h"
+#include "app/picture_inputs.h"
 
 #include "app/picture_area.h"
+#include "app/window_services.h"
 #include "picture/picture_loader.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
@@ -17,16 +18,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <stdexcept>
-
-// What a paste or a drop brings: a file, a picture still encoded, or
-// decoded pixels.
-struct TPictureInput {
-    enum class TKind { None, File, Encoded, Image };
-    TKind Kind = TKind::None;
-    QString Path;     // File
-    QByteArray Bytes; // Encoded: a picture file's content
-    QImage Image;     // Image: pixels decoded by Qt
-};
 
 namespace {
 
@@ -169,61 +160,77 @@ QByteArray PngBytesOf(const QImage& original) {
 
 } // namespace
 
-void Tf_mirelda::AddInputActions() {
-    action_colar = AddMoreAction("action_colar", QStringLiteral("Colar figura"),
-                                 QKeySequence::keyBindings(QKeySequence::Paste),
-                                 &Tf_mirelda::action_colarClick);
-    setAcceptDrops(true);
+TPictureInputs::TPictureInputs(TWindowServices& window)
+    : QObject(window.Window()), window_(window) {
+    action_colar = window.AddMoreAction("action_colar", QStringLiteral("Colar figura"),
+                                        QKeySequence::keyBindings(QKeySequence::Paste),
+                                        [this] { action_colarClick(); });
+    window.Window()->setAcceptDrops(true);
+    window.Window()->installEventFilter(this);
 }
 
-void Tf_mirelda::action_colarClick() {
+void TPictureInputs::action_colarClick() {
     const TInput input = PastedInput(QGuiApplication::clipboard()->mimeData());
     if (input.Kind == TInput::TKind::None) {
-        dialogs_.Information(this, QStringLiteral("A área de transferência não contém uma figura "
-                                                  "nem o caminho de um arquivo."));
+        window_.Dialogs().Information(window_.Window(),
+                                      QStringLiteral("A área de transferência não contém uma "
+                                                     "figura nem o caminho de um arquivo."));
         return;
     }
     OpenInput(input, kPastedSource, kPastedName);
 }
 
-void Tf_mirelda::OpenInput(const TPictureInput& input, const QString& shownSource,
-                           const QString& name) {
+void TPictureInputs::OpenInput(const TPictureInput& input, const QString& shownSource,
+                               const QString& name) {
+    TPictureArea& area = window_.PictureArea();
     try {
         if (input.Kind == TInput::TKind::File) {
-            OpenPath(input.Path);
+            window_.OpenPath(input.Path);
             return;
         }
         TLoadedPicture loaded;
         QByteArray bytes;
         if (input.Kind == TInput::TKind::Encoded) {
             bytes = input.Bytes;
-            loaded = LoadPictureFromBytes(bytes, name, Panel2->PictureSize());
+            loaded = LoadPictureFromBytes(bytes, name, area.PictureSize());
         } else {
-            loaded = LoadPictureFromImage(input.Image, name, Panel2->PictureSize());
+            loaded = LoadPictureFromImage(input.Image, name, area.PictureSize());
             bytes = PngBytesOf(loaded.Original);
         }
         TPictureSource source;
         source.Kind = TPictureSource::TKind::Clipboard;
-        ReplaceWork(loaded, shownSource, source, name, bytes, false);
+        window_.ReplaceWork(loaded, shownSource, source, name, bytes, false);
     } catch (...) {
         // As with "&Abrir Figura": a refused picture changes nothing of the
         // work, and the transient drawings go as at every opening.
-        Panel2->ClearTransient();
+        area.ClearTransient();
         throw;
     }
 }
 
-void Tf_mirelda::dragEnterEvent(QDragEnterEvent* event) {
-    dragMoveEvent(event);
+bool TPictureInputs::eventFilter(QObject* watched, QEvent* event) {
+    // Only what is dropped on the window itself; the window is asked for
+    // nothing else, since it sends events of its own while it is destroyed.
+    if (watched != parent())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        // Refused here, the pointer shows the drop would do nothing.
+        if (!DropUsable(drag->mimeData()) || !ChooseDropAction(drag))
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop:
+        Drop(static_cast<QDropEvent*>(event));
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
 }
 
-void Tf_mirelda::dragMoveEvent(QDragMoveEvent* event) {
-    // Refused here, the pointer shows the drop would do nothing.
-    if (!DropUsable(event->mimeData()) || !ChooseDropAction(event))
-        event->ignore();
-}
-
-void Tf_mirelda::dropEvent(QDropEvent* event) {
+void TPictureInputs::Drop(QDropEvent* event) {
     if (!DropUsable(event->mimeData()) || !ChooseDropAction(event)) {
         event->ignore();
         return;
@@ -233,6 +240,7 @@ void Tf_mirelda::dropEvent(QDropEvent* event) {
     // holds the program the drag came from.
     const TInput input = DroppedInput(*event->mimeData());
     QTimer::singleShot(0, this, [this, input] {
-        RunHandler(dialogs_, this, [&] { OpenInput(input, kDroppedSource, kDroppedName); });
+        RunHandler(window_.Dialogs(), window_.Window(),
+                   [&] { OpenInput(input, kDroppedSource, kDroppedName); });
     });
 }

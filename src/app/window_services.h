@@ -1,6 +1,7 @@
 // TWindowServices: what the main window lends the features it composes.
 #pragma once
 
+#include <QByteArray>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -11,6 +12,8 @@ class QMenu;
 class QWidget;
 class TDialogs;
 class TPictureArea;
+struct TLoadedPicture;
+struct TPictureSource;
 
 // The narrow face of the main window that each feature (undo, the loupe, the
 // proposal, ...) talks to, besides the document: where its boxes open, the
@@ -34,4 +37,17 @@ public:
 
     // The picture area; made after the menu, so asked for when used.
     virtual TPictureArea& PictureArea() = 0;
+
+    // Opens the file at path as "&Abrir Figura" does: a picture, a page of a
+    // PDF or a work file. A refused file throws and changes nothing.
+    virtual void OpenPath(const QString& path) = 0;
+    // The decoded picture replaces the work: the steps of opening a picture
+    // after decoding. shownSource goes to status panel 2. A damaged picture
+    // asks first; false when the user kept the work. sourceBytes are what
+    // the picture was decoded from, kept for saving. sameWork: a region of
+    // the same picture, still the work of the same work file; otherwise the
+    // work starts anew, saved in no work file.
+    virtual bool ReplaceWork(const TLoadedPicture& loaded, const QString& shownSource,
+                             const TPictureSource& source, const QString& name,
+                             const QByteArray& sourceBytes, bool sameWork) = 0;
 };
