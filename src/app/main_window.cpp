@@ -7,6 +7,7 @@
 #include "app/manual_points_page.h"
 #include "app/picture_area.h"
 #include "app/picture_inputs.h"
+#include "app/picture_region.h"
 #include "app/proposal_actions.h"
 #include "app/undo_actions.h"
 #include "calib/rounding.h"
@@ -144,7 +145,7 @@ void Tf_mirelda::BuildMoreMenu() {
     b_mais->setMenu(menu_mais);
     inputs_ = new TPictureInputs(*this);
     AddWorkFileActions();
-    AddRegionActions();
+    region_ = new TPictureRegion(doc_, *this);
     undoActions_ = new TUndoActions(doc_, *this);
     loupeActions_ = new TLoupeActions(*this);
     proposalActions_ = new TProposalActions(doc_, *this);
@@ -208,9 +209,10 @@ void Tf_mirelda::ConnectHandlers() {
             [this](const QString& text) { SetPanelText(0, text); });
     // The user's own click wins over a calibration still being searched.
     connect(Panel2, &TPictureArea::Pressed, proposalActions_, &TProposalActions::Drop);
-    connect(Panel2, &TPictureArea::CropChosen, this,
-            [this](const QRect& rect) { RunHandler(dialogs_, this, [&] { CropChosen(rect); }); });
-    connect(Panel2, &TPictureArea::CropCancelled, this, &Tf_mirelda::CropCancelled);
+    connect(Panel2, &TPictureArea::CropChosen, region_, [this](const QRect& rect) {
+        RunHandler(dialogs_, this, [&] { region_->CropChosen(rect); });
+    });
+    connect(Panel2, &TPictureArea::CropCancelled, region_, &TPictureRegion::CropCancelled);
 
     // The window sees every key before the focused control.
     qApp->installEventFilter(this);

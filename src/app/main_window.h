@@ -27,6 +27,7 @@ class TPictureArea;
 class TPictureInputs;
 class TLoupeActions;
 class TProposalActions;
+class TPictureRegion;
 class TUndoActions;
 class Tf_tabela;
 
@@ -82,6 +83,7 @@ private:
                            std::function<void()> handler = {}) override;
     QMenu& MoreMenu() override { return *menu_mais; }
     TPictureArea& PictureArea() override { return *Panel2; }
+    QByteArray SourceBytes() const override { return sourceBytes_; }
     // The same for a handler of the window's own.
     QAction* AddMoreAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
                            void (Tf_mirelda::*handler)());
@@ -91,25 +93,8 @@ private:
     TUndoActions* undoActions_ = nullptr;
     TLoupeActions* loupeActions_ = nullptr;
 
-    // ---- a region at full resolution, and back (picture_region.cpp) ----
-    void AddRegionActions();
-    // "Recortar": the next rectangle dragged on the picture becomes the
-    // picture, taken from the original at its full resolution.
-    void action_recortarClick();
-    // "Figura inteira": the whole picture again.
-    void action_figura_inteiraClick();
-    // The crop mode of the picture area ended, with a rectangle of the layers
-    // or without one.
-    void CropChosen(const QRect& rect);
-    void CropCancelled();
-    // The part region of the source (in fractions of the whole) becomes the
-    // picture, after the steps of opening a picture; question is asked first
-    // when points would be discarded.
-    void ShowRegion(const TRegion& region, const QString& question);
-    // Greys out in the menu what can do nothing now; the shortcuts stay.
-    void ShowRegionActionsState();
-    QAction* action_recortar = nullptr;
-    QAction* action_figura_inteira = nullptr;
+    // ---- a region at full resolution, and back ----
+    TPictureRegion* region_ = nullptr;
 
     // ---- a calibration read off the picture ----
     TProposalActions* proposalActions_ = nullptr;
@@ -162,7 +147,7 @@ private:
     // Brings an option page to the front from the program; unlike a page the
     // user chooses, this does not run PageControl1Change.
     void ShowPage(int index);
-    void SetPanelText(int i, const QString& text);
+    void SetPanelText(int i, const QString& text) override;
     // The question asked before a damaged picture replaces the work.
     QString DamagedPictureQuestion(const QString& name, const QString& damage) const;
 

@@ -1,12 +1,14 @@
 // A region of the picture taken at full resolution ("Recortar"), and back to the whole picture.
-#include "app/main_window.h"
+#include "app/picture_region.h"
 
 #include "app/picture_area.h"
+#include "app/window_services.h"
 #include "picture/pdf_loader.h"
 #include "picture/picture_file.h"
 #include "picture/picture_loader.h"
 #include "ui/dialogs.h"
 #include "work/region.h"
+#include "work/work_document.h"
 
 #include <QAction>
 #include <QMenu>
@@ -34,83 +36,87 @@ QImage ImageOf(const TPixels& pixels) {
 
 } // namespace
 
-void Tf_mirelda::AddRegionActions() {
+TPictureRegion::TPictureRegion(TWorkDocument& doc, TWindowServices& window)
+    : QObject(window.Window()), doc_(doc), window_(window) {
     // No standard key means "crop" or "whole picture" (Ctrl+X is the
     // clipboard's cut): Ctrl+Shift with the initials, clear of the paste
     // and quit keys and of the side panel's Alt accelerators.
-    action_recortar = AddMoreAction("action_recortar", QStringLiteral("Recortar"),
-                                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
-                                    &Tf_mirelda::action_recortarClick);
-    action_figura_inteira = AddMoreAction("action_figura_inteira", QStringLiteral("Figura inteira"),
-                                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
-                                          &Tf_mirelda::action_figura_inteiraClick);
+    action_recortar = window.AddMoreAction("action_recortar", QStringLiteral("Recortar"),
+                                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+                                           [this] { action_recortarClick(); });
+    action_figura_inteira = window.AddMoreAction(
+        "action_figura_inteira", QStringLiteral("Figura inteira"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)}, [this] { action_figura_inteiraClick(); });
 
     // The window hears of no opened picture here, so the state is shown as
     // the menu opens; once it closes the actions are enabled again, so that
     // a shortcut always reaches its handler, which says why it does nothing.
-    connect(menu_mais, &QMenu::aboutToShow, this, &Tf_mirelda::ShowRegionActionsState);
-    connect(menu_mais, &QMenu::aboutToHide, this, [this] {
+    QMenu& menu = window.MoreMenu();
+    connect(&menu, &QMenu::aboutToShow, this, &TPictureRegion::ShowState);
+    connect(&menu, &QMenu::aboutToHide, this, [this] {
         action_recortar->setEnabled(true);
         action_figura_inteira->setEnabled(true);
     });
 }
 
-void Tf_mirelda::ShowRegionActionsState() {
+void TPictureRegion::ShowState() {
     action_recortar->setEnabled(!doc_.Original.IsEmpty());
     action_figura_inteira->setEnabled(!doc_.Original.IsEmpty() && !doc_.Source.Region.IsWhole());
 }
 
-void Tf_mirelda::action_recortarClick() {
+void TPictureRegion::action_recortarClick() {
     if (doc_.Original.IsEmpty()) {
-        dialogs_.Information(this, kNoPictureText);
+        window_.Dialogs().Information(window_.Window(), kNoPictureText);
         return;
     }
     // A selection rectangle being dragged keeps the mouse until released.
-    if (doc_.Dragging || Panel2->Cropping())
+    TPictureArea& area = window_.PictureArea();
+    if (doc_.Dragging || area.Cropping())
         return;
-    Panel2->StartCrop();
-    SetPanelText(1, kChooseRegionText);
+    area.StartCrop();
+    window_.SetPanelText(1, kChooseRegionText);
     if (doc_.Mensagens)
-        dialogs_.Information(this, kChooseRegionText);
+        window_.Dialogs().Information(window_.Window(), kChooseRegionText);
 }
 
-void Tf_mirelda::CropCancelled() {
-    SetPanelText(1, QString::fromStdString(doc_.Instruction));
+void TPictureRegion::CropCancelled() {
+    window_.SetPanelText(1, QString::fromStdString(doc_.Instruction));
 }
 
-void Tf_mirelda::CropChosen(const QRect& rect) {
+void TPictureRegion::CropChosen(const QRect& rect) {
     // The instruction comes back first: a "Não" below, or an error, leaves
     // the work as it was, instruction included.
-    SetPanelText(1, QString::fromStdString(doc_.Instruction));
-    const QSize area = Panel2->PictureSize();
+    window_.SetPanelText(1, QString::fromStdString(doc_.Instruction));
+    const QSize area = window_.PictureArea().PictureSize();
     const TRect r{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
     const TRegion part = RegionOfRect(r, area.width(), area.height());
     ShowRegion(ComposeRegion(doc_.Source.Region, part),
                QStringLiteral("Usar só a região selecionada da figura?") + kDiscardQuestionTail);
 }
 
-void Tf_mirelda::action_figura_inteiraClick() {
+void TPictureRegion::action_figura_inteiraClick() {
     if (doc_.Original.IsEmpty()) {
-        dialogs_.Information(this, kNoPictureText);
+        window_.Dialogs().Information(window_.Window(), kNoPictureText);
         return;
     }
     if (doc_.Source.Region.IsWhole()) {
-        dialogs_.Information(this, kAlreadyWholeText);
+        window_.Dialogs().Information(window_.Window(), kAlreadyWholeText);
         return;
     }
-    Panel2->CancelCrop();
+    window_.PictureArea().CancelCrop();
     ShowRegion(TRegion{}, QStringLiteral("Voltar à figura inteira?") + kDiscardQuestionTail);
 }
 
-void Tf_mirelda::ShowRegion(const TRegion& region, const QString& question) {
-    if (doc_.PtsPixel.Count() > 0 && !dialogs_.AskYesNo(this, question))
+void TPictureRegion::ShowRegion(const TRegion& region, const QString& question) {
+    if (doc_.PtsPixel.Count() > 0 && !window_.Dialogs().AskYesNo(window_.Window(), question))
         return;
     TPictureSource source = doc_.Source;
     source.Region = region;
     const QString path = QString::fromStdString(source.Path);
     const QString shownSource = QString::fromStdString(doc_.PicturePath);
     const QString name = path.isEmpty() ? shownSource : ShownFileName(path);
-    const QSize size = Panel2->PictureSize();
+    const QSize size = window_.PictureArea().PictureSize();
+    const QByteArray sourceBytes = window_.SourceBytes();
     TLoadedPicture loaded;
     if (source.Kind == TPictureSource::TKind::PdfPage) {
         // A page region is rendered anew at the area's size: as sharp as the
@@ -118,7 +124,7 @@ void Tf_mirelda::ShowRegion(const TRegion& region, const QString& question) {
         // bytes the page was first read from: the file may have changed or
         // gone since, and a reopened work may have no file at all.
         RunOffUiThread(
-            [&] { loaded = LoadPdfPageFromBytes(sourceBytes_, name, source.Page, size, region); });
+            [&] { loaded = LoadPdfPageFromBytes(sourceBytes, name, source.Page, size, region); });
     } else {
         // A file or a pasted picture: the original as decoded stays the
         // document's, whole, so that any later region comes from it too.
@@ -126,5 +132,5 @@ void Tf_mirelda::ShowRegion(const TRegion& region, const QString& question) {
         loaded.Picture = StretchedRegion(loaded.Original, region, size);
     }
     // The document's source text already says where the picture came from.
-    ReplaceWork(loaded, shownSource, source, name, sourceBytes_, true);
+    window_.ReplaceWork(loaded, shownSource, source, name, sourceBytes, true);
 }

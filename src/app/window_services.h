@@ -38,6 +38,12 @@ public:
     // The picture area; made after the menu, so asked for when used.
     virtual TPictureArea& PictureArea() = 0;
 
+    // Status panel i (0 the read-out, 1 the instruction, 2 the source).
+    virtual void SetPanelText(int i, const QString& text) = 0;
+
+    // The bytes the picture was read from, for a region rendered anew.
+    virtual QByteArray SourceBytes() const = 0;
+
     // Opens the file at path as "&Abrir Figura" does: a picture, a page of a
     // PDF or a work file. A refused file throws and changes nothing.
     virtual void OpenPath(const QString& path) = 0;
