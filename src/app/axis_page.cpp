@@ -83,19 +83,19 @@ TAxisPage::TAxisPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* parent)
 }
 
 void TAxisPage::ReadInitialSettings() {
-    doc_.ClrAxes = ColorOf(colorbox_eixos);
-    doc_.WidthAxes = PenSizeOf(combobox_esp_eixos);
+    doc_.SetAxesColour(ColorOf(colorbox_eixos));
+    doc_.SetAxesWidth(PenSizeOf(combobox_esp_eixos));
     ReadChoices();
 }
 
 void TAxisPage::ReadChoices() {
-    doc_.Choices =
+    doc_.SetChoices(
         TCalibChoices{ScaleOf(combobox_esc_x), combobox_cy0->currentIndex() == kChoiceSim,
-                      ScaleOf(combobox_esc_y), combobox_cx0->currentIndex() == kChoiceSim};
+                      ScaleOf(combobox_esc_y), combobox_cx0->currentIndex() == kChoiceSim});
 }
 
 void TAxisPage::ShowChoices() {
-    const TCalibChoices& c = doc_.Choices;
+    const TCalibChoices& c = doc_.Choices();
     const QSignalBlocker quietX(combobox_cy0);
     const QSignalBlocker quietY(combobox_cx0);
     combobox_cy0->setCurrentIndex(c.Cy0Sim ? 0 : 1);
@@ -105,25 +105,25 @@ void TAxisPage::ShowChoices() {
 }
 
 void TAxisPage::ShowSettings() {
-    ShowColorQuietly(colorbox_eixos, doc_.ClrAxes);
-    ShowSizeQuietly(combobox_esp_eixos, doc_.WidthAxes);
+    ShowColorQuietly(colorbox_eixos, doc_.ClrAxes());
+    ShowSizeQuietly(combobox_esp_eixos, doc_.WidthAxes());
     const auto scaleIndex = [](TScaleKind kind) { return kind == TScaleKind::Logarithmic ? 1 : 0; };
     {
         const QSignalBlocker quietX(combobox_esc_x);
         const QSignalBlocker quietY(combobox_esc_y);
-        combobox_esc_x->setCurrentIndex(scaleIndex(doc_.Choices.EscX));
-        combobox_esc_y->setCurrentIndex(scaleIndex(doc_.Choices.EscY));
+        combobox_esc_x->setCurrentIndex(scaleIndex(doc_.Choices().EscX));
+        combobox_esc_y->setCurrentIndex(scaleIndex(doc_.Choices().EscY));
     }
     ShowChoices();
 }
 
 void TAxisPage::colorbox_eixosChange() {
-    doc_.ClrAxes = ColorOf(colorbox_eixos);
+    doc_.SetAxesColour(ColorOf(colorbox_eixos));
     emit AppearanceChanged();
 }
 
 void TAxisPage::combobox_esp_eixosChange() {
-    doc_.WidthAxes = PenSizeOf(combobox_esp_eixos);
+    doc_.SetAxesWidth(PenSizeOf(combobox_esp_eixos));
     emit AppearanceChanged();
 }
 

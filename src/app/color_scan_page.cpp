@@ -47,7 +47,8 @@ TColorScanPage::TColorScanPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* p
     // whole-number fields; an empty box is still possible and is refused when read.
     auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), GroupBox1);
     auto addSpacing = [&](QLineEdit*& edit, const char* name, const char* label, int x,
-                          const char* hint, std::string& spacing) {
+                          const char* hint, TAxisKind axis) {
+        const std::string& spacing = axis == TAxisKind::X ? doc_.SpacingX() : doc_.SpacingY();
         edit = new QLineEdit(QString::fromStdString(spacing), GroupBox1);
         place(edit, name, x, 133, 25, 21);
         edit->setValidator(digits);
@@ -57,12 +58,12 @@ TColorScanPage::TColorScanPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* p
         caption->adjustSize();
         caption->move(x - caption->width() - 3, 136);
         connect(edit, &QLineEdit::textChanged, this,
-                [&spacing](const QString& text) { spacing = text.toStdString(); });
+                [this, axis](const QString& text) { doc_.SetSpacing(axis, text.toStdString()); });
     };
     addSpacing(edPtsClrDX, "edPtsClrDX", "dX", 24, "Espaçamento horizontal entre pontos",
-               doc_.SpacingX);
+               TAxisKind::X);
     addSpacing(edPtsClrDY, "edPtsClrDY", "dY", 82, "Espaçamento vertical entre pontos",
-               doc_.SpacingY);
+               TAxisKind::Y);
     btnAddPtsColor = new QPushButton("Busca em retângulo", GroupBox1);
     place(btnAddPtsColor, "btnAddPtsColor", 2, 168, 116, 33);
 
@@ -118,7 +119,7 @@ void TColorScanPage::BuildFinePositionBox() {
     connect(chkMarcadores, &QCheckBox::clicked, this,
             [this] { RunHandler(dialogs_, this, [&] { chkMarcadoresClick(); }); });
     connect(spinMarcadorMin, &QSpinBox::valueChanged, this,
-            [this](int value) { doc_.ScanOptions.MinMarkerPixels = value; });
+            [this](int value) { doc_.SetMinMarkerPixels(value); });
 }
 
 void TColorScanPage::ShowScanSettings() {
@@ -127,19 +128,19 @@ void TColorScanPage::ShowScanSettings() {
     const QSignalBlocker quietSize(spinMarcadorMin);
     const QSignalBlocker quietDX(edPtsClrDX);
     const QSignalBlocker quietDY(edPtsClrDY);
-    edPtsClrDX->setText(QString::fromStdString(doc_.SpacingX));
-    edPtsClrDY->setText(QString::fromStdString(doc_.SpacingY));
-    chkCentroLinha->setChecked(doc_.ScanOptions.LineCentres);
-    chkMarcadores->setChecked(doc_.ScanOptions.Markers);
-    spinMarcadorMin->setValue(doc_.ScanOptions.MinMarkerPixels);
-    spinMarcadorMin->setEnabled(doc_.ScanOptions.Markers);
+    edPtsClrDX->setText(QString::fromStdString(doc_.SpacingX()));
+    edPtsClrDY->setText(QString::fromStdString(doc_.SpacingY()));
+    chkCentroLinha->setChecked(doc_.ScanOptions().LineCentres);
+    chkMarcadores->setChecked(doc_.ScanOptions().Markers);
+    spinMarcadorMin->setValue(doc_.ScanOptions().MinMarkerPixels);
+    spinMarcadorMin->setEnabled(doc_.ScanOptions().Markers);
 }
 
 void TColorScanPage::ShowSettings() {
     int preset = 0; // "Custom" unless the range is one of the presets
     for (std::size_t i = 1; i < ColorPresets.size(); ++i)
-        if (ColorPresets[i].ColorA == doc_.ColorRange.ColorA() &&
-            ColorPresets[i].ColorB == doc_.ColorRange.ColorB())
+        if (ColorPresets[i].ColorA == doc_.ColorRange().ColorA() &&
+            ColorPresets[i].ColorB == doc_.ColorRange().ColorB())
             preset = static_cast<int>(i);
     {
         const QSignalBlocker quiet(cbColorRange);
@@ -150,16 +151,12 @@ void TColorScanPage::ShowSettings() {
 }
 
 void TColorScanPage::chkCentroLinhaClick() {
-    doc_.ScanOptions.LineCentres = chkCentroLinha->isChecked();
-    if (doc_.ScanOptions.LineCentres)
-        doc_.ScanOptions.Markers = false;
+    doc_.SetLineCentres(chkCentroLinha->isChecked());
     ShowScanSettings();
 }
 
 void TColorScanPage::chkMarcadoresClick() {
-    doc_.ScanOptions.Markers = chkMarcadores->isChecked();
-    if (doc_.ScanOptions.Markers)
-        doc_.ScanOptions.LineCentres = false;
+    doc_.SetMarkers(chkMarcadores->isChecked());
     ShowScanSettings();
 }
 
@@ -176,7 +173,7 @@ void TColorScanPage::FillPresets() {
 }
 
 void TColorScanPage::ShowColorRange() {
-    doc_.ColorRange.DrawClrBar(*imgColorRange);
+    doc_.ColorRange().DrawClrBar(*imgColorRange);
 }
 
 void TColorScanPage::btnAddPtsColorClick() {
@@ -185,15 +182,17 @@ void TColorScanPage::btnAddPtsColorClick() {
 
 void TColorScanPage::btnColorAClick() {
     // Cancelling leaves the range and the bar as they were.
-    if (const std::optional<TColor> chosen = dialogs_.ChooseColor(this, doc_.ColorRange.ColorA())) {
-        doc_.ColorRange.SetColorA(*chosen);
+    if (const std::optional<TColor> chosen =
+            dialogs_.ChooseColor(this, doc_.ColorRange().ColorA())) {
+        doc_.SetColorA(*chosen);
         ShowColorRange();
     }
 }
 
 void TColorScanPage::btnColorBClick() {
-    if (const std::optional<TColor> chosen = dialogs_.ChooseColor(this, doc_.ColorRange.ColorB())) {
-        doc_.ColorRange.SetColorB(*chosen);
+    if (const std::optional<TColor> chosen =
+            dialogs_.ChooseColor(this, doc_.ColorRange().ColorB())) {
+        doc_.SetColorB(*chosen);
         ShowColorRange();
     }
 }

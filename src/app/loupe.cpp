@@ -64,7 +64,7 @@ void TLoupe::SetAlways(bool always) {
     if (!always_)
         hide();
     else if (layer_->underMouse())
-        ShowAt(doc_.MouseCoor, false);
+        ShowAt(doc_.MouseCoor(), false);
 }
 
 void TLoupe::SetZoom(int zoom) {
@@ -76,7 +76,7 @@ void TLoupe::SetZoom(int zoom) {
 }
 
 void TLoupe::ShowAt(TPoint P, bool shiftHeld) {
-    if (!(shiftHeld || always_) || doc_.Picture.IsEmpty()) {
+    if (!(shiftHeld || always_) || doc_.Picture().IsEmpty()) {
         hide();
         return;
     }
@@ -141,15 +141,15 @@ void TLoupe::Render(TPoint P) {
 }
 
 void TLoupe::FillPixels(TPoint P) {
-    const TPixelView& shown = doc_.Picture.View;
-    const TPixelView& original = doc_.Original.View;
-    const TRegion& region = doc_.Source.Region;
+    const TPixelView& shown = doc_.Picture().View;
+    const TPixelView& original = doc_.Original().View;
+    const TRegion& region = doc_.Source().Region;
     const double regionW = (region.Right - region.Left) * original.Width;
     const double regionH = (region.Bottom - region.Top) * original.Height;
     // The original only where it holds more than the layers: elsewhere the
     // stretched picture is the better (and same) view.
     const bool fromOriginal =
-        !doc_.Original.IsEmpty() && (regionW > shown.Width || regionH > shown.Height);
+        !doc_.Original().IsEmpty() && (regionW > shown.Width || regionH > shown.Height);
     const TPixelView& source = fromOriginal ? original : shown;
     if (fromOriginal) {
         const double left = region.Left * original.Width, top = region.Top * original.Height;
@@ -190,10 +190,10 @@ void TLoupe::DrawOverlay(TPoint P) {
     };
     const QRectF bounds(-2, -2, kSide + 4, kSide + 4);
 
-    painter.setPen(QPen(QColor::fromRgb(TColorToRgb(doc_.ClrAxes)), 1));
-    const TClickCondition cond = doc_.ClickCond;
-    for (const TAxisCalib* axis : {DrawsXAxis(cond) ? &doc_.Calib.AxisX : nullptr,
-                                   DrawsYAxis(cond) ? &doc_.Calib.AxisY : nullptr}) {
+    painter.setPen(QPen(QColor::fromRgb(TColorToRgb(doc_.ClrAxes())), 1));
+    const TClickCondition cond = doc_.ClickCond();
+    for (const TAxisCalib* axis : {DrawsXAxis(cond) ? &doc_.Calib().AxisX : nullptr,
+                                   DrawsYAxis(cond) ? &doc_.Calib().AxisY : nullptr}) {
         if (!axis)
             continue;
         QPointF a = toLoupe(axis->Origin.X, axis->Origin.Y);
@@ -204,13 +204,13 @@ void TLoupe::DrawOverlay(TPoint P) {
 
     // Thin strokes, not the layer's wide ones enlarged, so that the pixels
     // under a marker stay visible.
-    painter.setPen(QPen(QColor::fromRgb(TColorToRgb(doc_.ClrPts)), 2));
-    const double arm = std::max(4.0, 1.5 * doc_.SizePts * zoom_);
+    painter.setPen(QPen(QColor::fromRgb(TColorToRgb(doc_.ClrPts())), 2));
+    const double arm = std::max(4.0, 1.5 * doc_.SizePts() * zoom_);
     const double reach = c + arm;
     // A point is first judged on its unrounded position, one subtraction
     // each way, so that a hundred thousand points far away cost little.
     const double window = reach / zoom_ + 1.0;
-    for (const TPointClass& point : doc_.PtsPixel) {
+    for (const TPointClass& point : doc_.PtsPixel()) {
         if (std::abs(point.X - P.X) > window || std::abs(point.Y - P.Y) > window)
             continue;
         const TPoint p = point.TPoint();
@@ -238,7 +238,7 @@ void TLoupe::DrawOverlay(TPoint P) {
 void TLoupe::DrawCaption(TPoint P) {
     QString values = QStringLiteral("—");
     // Before the calibration is complete there are no values to read.
-    if (doc_.ClickCond >= ckcPontos) {
+    if (doc_.ClickCond() >= ckcPontos) {
         try {
             values = QString::fromStdString(doc_.ReadOut(P)).trimmed();
             values.remove(QStringLiteral("Coordenadas: "));

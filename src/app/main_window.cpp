@@ -18,6 +18,7 @@
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 #include "ui/icons.h"
+#include "ui/shared_bytes_qt.h"
 #include "ui/user_locale.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ Tf_mirelda::Tf_mirelda(TDialogs& dialogs, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs) {
     setObjectName("f_mirelda");
-    doc_.DecimalSeparator = UserDecimalSeparator();
+    doc_.SetDecimalSeparator(UserDecimalSeparator());
     doc_.SetView(this);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
@@ -73,7 +74,7 @@ Tf_mirelda::Tf_mirelda(TDialogs& dialogs, QWidget* parent)
     row->addWidget(Panel2, 1);
     BuildStatusBar();
 
-    f_tabela = new Tf_tabela(dialogs_, doc_.DecimalSeparator, this);
+    f_tabela = new Tf_tabela(dialogs_, doc_.DecimalSeparator(), this);
     f_tabela->setObjectName("f_tabela");
     ConnectHandlers();
     FormCreate();
@@ -201,7 +202,7 @@ void Tf_mirelda::ConnectHandlers() {
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this] { RunHandler(dialogs_, this, [&] { PageControl1Change(); }); });
     connect(checkbox_mensagens, &QCheckBox::toggled, this,
-            [this](bool checked) { doc_.Mensagens = checked; });
+            [this](bool checked) { doc_.SetMensagens(checked); });
     connect(tabsheetAxis, &TAxisPage::AppearanceChanged, this, &Tf_mirelda::OverlayChanged);
     connect(tabsheetManualPts, &TManualPointsPage::AppearanceChanged, this,
             &Tf_mirelda::OverlayChanged);
@@ -224,8 +225,6 @@ void Tf_mirelda::ConnectHandlers() {
 
 void Tf_mirelda::FormCreate() {
     setWindowTitle("Mirelda 2.2");
-    doc_.PtsPixel.Clear();
-    doc_.PtsValue.Clear();
 
     // 95 % x 90 % of the screen, halves to even, centred; the window keeps
     // that size, so the picture layers never change size either.
@@ -237,21 +236,16 @@ void Tf_mirelda::FormCreate() {
     move(screenArea.x() + (screenArea.width() - width) / 2,
          screenArea.y() + (screenArea.height() - height) / 2);
 
-    doc_.Calib.AxisX.RefAtOrigin = true;
-    doc_.Calib.AxisY.RefAtOrigin = true;
     for (int i = 0; i < 3; ++i)
         SetPanelText(i, QString());
     doc_.DefState(ckcNone);
 
     tabsheetAxis->ReadInitialSettings();
     tabsheetManualPts->ReadInitialSettings();
-    doc_.Mensagens = checkbox_mensagens->isChecked();
+    doc_.SetMensagens(checkbox_mensagens->isChecked());
 
-    doc_.Dragging = false;
     tabsheetManualPts->ChooseInsert();
-    doc_.SelRect = TRect{};
-    doc_.Instruction = "Abra a imagem que contém o gráfico a ser discretizado";
-    StatusChanged();
+    doc_.Start();
 }
 
 // ---- start-up and the side panel's buttons -----------------------------------
@@ -342,9 +336,11 @@ bool Tf_mirelda::ReplaceWork(const TLoadedPicture& loaded, const QString& shownS
     // the same picture is a change of the same work.
     if (!sameWork)
         workPath_.clear();
-    sourceBytes_ = sourceBytes;
-    doc_.Source = source;
-    doc_.PicturePath = shownSource.toStdString();
+    // The picture's bytes as they were read, so that a save writes the
+    // picture the work was done on even when its file changed since. A
+    // region of the same work is cut from the bytes the work already holds.
+    doc_.SourceChosen(source, sameWork ? doc_.SourceBytes() : SharedBytesOf(sourceBytes),
+                      shownSource.toStdString());
     ShowSourcePanel();
     SetPanelText(0, QString());
     Panel2->ClearOverlay();
@@ -353,15 +349,20 @@ bool Tf_mirelda::ReplaceWork(const TLoadedPicture& loaded, const QString& shownS
                      shownSource.toStdString());
     proposalActions_->ProposeOnOpen();
     if (!sameWork)
-        savedState_ = WorkState();
+        doc_.MarkSaved();
     return true;
+}
+
+QByteArray Tf_mirelda::SourceBytes() const {
+    // Read in place: the document keeps them while its work lasts.
+    return ByteArrayOf(doc_.SourceBytes());
 }
 
 QString Tf_mirelda::DamagedPictureQuestion(const QString& name, const QString& damage) const {
     QString question = QStringLiteral("A imagem \"%1\" está danificada ou incompleta: %2. "
                                       "Abri-la assim mesmo?")
                            .arg(name, damage);
-    if (doc_.ClickCond != ckcNone)
+    if (doc_.ClickCond() != ckcNone)
         question += QStringLiteral(" A definição dos eixos recomeça e os pontos marcados serão "
                                    "descartados.");
     return question;
@@ -369,7 +370,7 @@ QString Tf_mirelda::DamagedPictureQuestion(const QString& name, const QString& d
 
 void Tf_mirelda::b_gerar_tabelaClick() {
     doc_.MakeTable();
-    f_tabela->ShowModal(doc_.PtsValue);
+    f_tabela->ShowModal(doc_.PtsValue());
 }
 
 void Tf_mirelda::b_redefinir_eixosClick() {
@@ -447,9 +448,9 @@ void Tf_mirelda::ConditionChanging(TClickCondition next) {
 }
 
 void Tf_mirelda::StatusChanged() {
-    if (!doc_.Instruction.empty())
-        SetPanelText(1, FromStd(doc_.Instruction));
-    b_gerar_tabela->setEnabled(doc_.TableEnabled);
+    if (!doc_.Instruction().empty())
+        SetPanelText(1, FromStd(doc_.Instruction()));
+    b_gerar_tabela->setEnabled(doc_.TableEnabled());
     b_redefinir_eixos->setEnabled(doc_.PictureOpen());
     ShowWorkFileActionsState();
     proposalActions_->ShowState();

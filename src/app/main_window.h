@@ -83,7 +83,7 @@ private:
                            std::function<void()> handler = {}) override;
     QMenu& MoreMenu() override { return *menu_mais; }
     TPictureArea& PictureArea() override { return *Panel2; }
-    QByteArray SourceBytes() const override { return sourceBytes_; }
+    QByteArray SourceBytes() const override;
     // The same for a handler of the window's own.
     QAction* AddMoreAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
                            void (Tf_mirelda::*handler)());
@@ -120,10 +120,6 @@ private:
     // for anything that cannot be read, which the picture path then refuses
     // with its reason.
     static bool HoldsWorkFile(const QString& path);
-    // What a save would write of the points and the calibration; the work is
-    // unsaved when it differs from what it was at the last save or opening.
-    QByteArray WorkState() const;
-    bool WorkUnsaved() const;
     // Status panel 2: the work file when there is one, else the picture's source.
     void ShowSourcePanel();
     // The side panel's controls show what a reopened work holds.
@@ -131,14 +127,7 @@ private:
     void ShowWorkFileActionsState();
     QAction* action_salvar = nullptr;
     QAction* action_salvar_como = nullptr;
-    // The picture's bytes as they were read (a file, a PDF; a pasted picture
-    // as PNG), so that a save writes the picture the work was done on even
-    // when its file changed since. QByteArray shares them with the loaders
-    // and the work file without a copy; the core, which has no Qt, never
-    // needs them.
-    QByteArray sourceBytes_;
-    QString workPath_;      // the work file last saved or opened; empty for none
-    QByteArray savedState_; // WorkState() at that save or opening
+    QString workPath_; // the work file last saved or opened; empty for none
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -43,16 +43,15 @@ TManualPointsPage::TManualPointsPage(TWorkDocument& doc, TDialogs& dialogs, QWid
             [this] { RunHandler(dialogs_, this, [&] { combobox_tam_pontosChange(); }); });
     // A click inserts nothing while "Apagar" is checked, however it got checked.
     connect(rb_apagar, &QRadioButton::toggled, this,
-            [this](bool checked) { doc_.EraseChosen = checked; });
+            [this](bool checked) { doc_.SetEraseChosen(checked); });
     // The radio buttons act on a mouse release only, not on a keyboard choice.
     rb_apagar->installEventFilter(this);
     rb_inserir->installEventFilter(this);
 }
 
 void TManualPointsPage::ReadInitialSettings() {
-    doc_.WidthPts = PenSizeOf(combobox_tam_pontos);
-    doc_.SizePts = doc_.WidthPts;
-    doc_.ClrPts = ColorOf(colorbox_pontos);
+    doc_.SetPointsSize(PenSizeOf(combobox_tam_pontos));
+    doc_.SetPointsColour(ColorOf(colorbox_pontos));
 }
 
 void TManualPointsPage::ChooseInsert() {
@@ -70,21 +69,20 @@ bool TManualPointsPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TManualPointsPage::ShowSettings() {
-    ShowColorQuietly(colorbox_pontos, doc_.ClrPts);
-    ShowSizeQuietly(combobox_tam_pontos, doc_.SizePts);
-    QRadioButton* chosen = doc_.EraseChosen ? rb_apagar : rb_inserir;
+    ShowColorQuietly(colorbox_pontos, doc_.ClrPts());
+    ShowSizeQuietly(combobox_tam_pontos, doc_.SizePts());
+    QRadioButton* chosen = doc_.EraseChosen() ? rb_apagar : rb_inserir;
     const QSignalBlocker quiet(chosen);
     chosen->setChecked(true);
 }
 
 void TManualPointsPage::colorbox_pontosChange() {
-    doc_.ClrPts = ColorOf(colorbox_pontos);
+    doc_.SetPointsColour(ColorOf(colorbox_pontos));
     emit AppearanceChanged();
 }
 
 void TManualPointsPage::combobox_tam_pontosChange() {
-    doc_.SizePts = PenSizeOf(combobox_tam_pontos);
-    doc_.WidthPts = doc_.SizePts;
+    doc_.SetPointsSize(PenSizeOf(combobox_tam_pontos));
     emit AppearanceChanged();
 }
 

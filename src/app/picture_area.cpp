@@ -122,44 +122,48 @@ void TPictureArea::ClearOverlay() {
 }
 
 void TPictureArea::DrawOverlay() {
+    DrawOverlay(doc_.ClickCond());
+}
+
+void TPictureArea::DrawOverlay(TClickCondition drawnAs) {
     TOverlayScene scene;
-    scene.ClickCond = doc_.ClickCond;
-    scene.AxisX = &doc_.Calib.AxisX;
-    scene.AxisY = &doc_.Calib.AxisY;
-    scene.Points = &doc_.PtsPixel;
-    scene.ClrAxes = doc_.ClrAxes;
-    scene.WidthAxes = doc_.WidthAxes;
-    scene.ClrPts = doc_.ClrPts;
-    scene.WidthPts = doc_.WidthPts;
-    scene.SizePts = doc_.SizePts;
+    scene.ClickCond = drawnAs;
+    scene.AxisX = &doc_.Calib().AxisX;
+    scene.AxisY = &doc_.Calib().AxisY;
+    scene.Points = &doc_.PtsPixel();
+    scene.ClrAxes = doc_.ClrAxes();
+    scene.WidthAxes = doc_.WidthAxes();
+    scene.ClrPts = doc_.ClrPts();
+    scene.WidthPts = doc_.WidthPts();
+    scene.SizePts = doc_.SizePts();
     ::RedrawOverlay(*i_paint, scene);
 }
 
 void TPictureArea::ShowProposedAxisY() {
     i_back->PenDashed = true;
-    DrawLine(doc_.Calib.AxisY.Origin, doc_.Calib.AxisY.AxisPt, *i_back, doc_.ClrAxes, 1);
+    DrawLine(doc_.Calib().AxisY.Origin, doc_.Calib().AxisY.AxisPt, *i_back, doc_.ClrAxes(), 1);
     i_back->PenDashed = false;
 }
 
 void TPictureArea::ShowProposal(const TCalibProposal& proposal,
                                 const std::string& decimalSeparator) {
     i_back->PenDashed = true;
-    DrawLine(proposal.Origin, proposal.AxisPtX, *i_back, doc_.ClrAxes, 1);
-    DrawLine(proposal.Origin, proposal.AxisPtY, *i_back, doc_.ClrAxes, 1);
+    DrawLine(proposal.Origin, proposal.AxisPtX, *i_back, doc_.ClrAxes(), 1);
+    DrawLine(proposal.Origin, proposal.AxisPtY, *i_back, doc_.ClrAxes(), 1);
     i_back->PenDashed = false;
     DrawReferenceMark(*i_back, proposal.X.RefPt1, proposal.X.RefVal1, decimalSeparator,
-                      doc_.ClrAxes);
+                      doc_.ClrAxes());
     DrawReferenceMark(*i_back, proposal.X.RefPt2, proposal.X.RefVal2, decimalSeparator,
-                      doc_.ClrAxes);
+                      doc_.ClrAxes());
     DrawReferenceMark(*i_back, proposal.Y.RefPt1, proposal.Y.RefVal1, decimalSeparator,
-                      doc_.ClrAxes);
+                      doc_.ClrAxes());
     DrawReferenceMark(*i_back, proposal.Y.RefPt2, proposal.Y.RefVal2, decimalSeparator,
-                      doc_.ClrAxes);
+                      doc_.ClrAxes());
     i_back->Changed();
 }
 
 void TPictureArea::ShowMarker(TPoint P) {
-    DrawMarker(P, *i_paint, doc_.ClrPts, doc_.WidthPts, doc_.SizePts);
+    DrawMarker(P, *i_paint, doc_.ClrPts(), doc_.WidthPts(), doc_.SizePts());
     i_paint->Changed();
 }
 
@@ -205,7 +209,7 @@ bool TPictureArea::CropMouseDown(int X, int Y) {
 bool TPictureArea::CropMouseMove(int X, int Y) {
     if (!cropMode_)
         return false;
-    doc_.MouseCoor = TPoint{X, Y};
+    doc_.PointerAt(TPoint{X, Y});
     if (cropDragging_) {
         ToggleCropFrame();
         cropRect_.Right = X;
@@ -242,14 +246,14 @@ void TPictureArea::i_paintMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int 
     emit Pressed();
     if (CropMouseDown(X, Y))
         return;
-    if (DragsRectangle(doc_.ClickCond) && doc_.Dragging) {
+    if (DragsRectangle(doc_.ClickCond()) && doc_.Dragging()) {
         // A press while a drag is still set (a second button) starts a new
         // rectangle; its predecessor's frame is taken off first, or nothing
         // would ever remove it but the release.
-        DrawFocusFrame(*i_back, NormRect(doc_.SelRect));
+        DrawFocusFrame(*i_back, NormRect(doc_.SelRect()));
         i_back->Changed();
     }
-    if (doc_.ClickCond != ckcNone && doc_.ClickCond < ckcPontos) {
+    if (doc_.ClickCond() != ckcNone && doc_.ClickCond() < ckcPontos) {
         // A calibration done again, even to the very same numbers, is a new
         // one: the user expects to hear if its read-out fails too.
         reportedReadOutFailure_.reset();
@@ -265,31 +269,31 @@ void TPictureArea::i_paintMouseMove(Qt::KeyboardModifiers shift, int X, int Y) {
     // passes over those far from the pointer at once.
     TPoint P{X, Y};
     if (shift.testFlag(Qt::ShiftModifier)) {
-        P = Halfway(doc_.MouseCoor, P);
+        P = Halfway(doc_.MouseCoor(), P);
         // Moving the system pointer may report one more move, at P itself,
         // which then halves to P again; a pointer already there is left alone.
         if (P.X != X || P.Y != Y)
             QCursor::setPos(i_paint->mapToGlobal(ToQPoint(P)));
     }
-    doc_.MouseCoor = P;
+    doc_.PointerAt(P);
     ShowLoupeAt(P, shift.testFlag(Qt::ShiftModifier));
 
-    if (doc_.Dragging) {
+    if (doc_.Dragging()) {
         // The frame is drawn by inversion: drawing the old one again removes it.
-        DrawFocusFrame(*i_back, NormRect(doc_.SelRect));
+        DrawFocusFrame(*i_back, NormRect(doc_.SelRect()));
         doc_.DragTo(P);
-        DrawFocusFrame(*i_back, NormRect(doc_.SelRect));
+        DrawFocusFrame(*i_back, NormRect(doc_.SelRect()));
         i_back->Changed();
     }
 
-    const TClickCondition cond = doc_.ClickCond;
+    const TClickCondition cond = doc_.ClickCond();
     if (cond == ckcPontos || cond == ckcPtsClr)
         ShowReadOut(P);
 
     if (cond == ckcEixoY2 || cond == ckcEixoX2) {
-        const TAxisCalib& axis = cond == ckcEixoY2 ? doc_.Calib.AxisY : doc_.Calib.AxisX;
+        const TAxisCalib& axis = cond == ckcEixoY2 ? doc_.Calib().AxisY : doc_.Calib().AxisX;
         ClearImage(*i_back, kEmptyColor);
-        DrawLine(axis.Origin, P, *i_back, doc_.ClrAxes, doc_.WidthAxes);
+        DrawLine(axis.Origin, P, *i_back, doc_.ClrAxes(), doc_.WidthAxes());
     }
 }
 
@@ -303,7 +307,7 @@ void TPictureArea::i_paintMouseEnter() {
     // The slow pointer halves from here, so that entering with SHIFT held
     // does not jump.
     const QPoint p = i_paint->mapFromGlobal(QCursor::pos());
-    doc_.MouseCoor = TPoint{p.x(), p.y()};
+    doc_.PointerAt(TPoint{p.x(), p.y()});
 }
 
 void TPictureArea::ShowReadOut(TPoint P) {
@@ -316,7 +320,7 @@ void TPictureArea::ShowReadOut(TPoint P) {
         // once and the panel says it from then on; the read-out is still tried
         // at every move, as it may work elsewhere on the picture.
         emit ReadOutChanged(kReadOutFailedText);
-        const TReadOutBasis basis = ReadOutBasisOf(doc_.Calib, doc_.Choices);
+        const TReadOutBasis basis = ReadOutBasisOf(doc_.Calib(), doc_.Choices());
         if (reportedReadOutFailure_ && SameBits(*reportedReadOutFailure_, basis))
             return;
         // Remembered before the box: moves that arrive while it is open are

@@ -4,6 +4,7 @@
 #include "axisfind/calib_proposal.h"
 #include "calib/axis_calib.h"
 #include "calib/point.h"
+#include "work/click_condition.h"
 
 #include <QFrame>
 #include <QImage>
@@ -36,8 +37,10 @@ public:
 
     void ClearTransient();
     void ClearOverlay();
-    // The lasting overlay drawn anew from the document (RedrawOverlay).
+    // The lasting overlay drawn anew from the document (RedrawOverlay), as
+    // its condition shows it, or as the condition drawnAs shows it.
     void DrawOverlay();
+    void DrawOverlay(TClickCondition drawnAs);
     void ShowProposedAxisY();
     // A calibration read off the picture, on the transient layer: both axes
     // dashed, a circle on each reference tick with the value read there.

@@ -77,7 +77,7 @@ bool TPictureArea::TakesKey(const QKeyEvent& key) const {
     if (k == Qt::Key_Escape)
         // The crop mode has its own Esc (cropEscape_), which also takes off a
         // crop frame the keyboard started.
-        return keyDragging_ && doc_.Dragging && !cropMode_;
+        return keyDragging_ && doc_.Dragging() && !cropMode_;
     if (!IsArrow(k) && k != Qt::Key_Space)
         return false;
     if (!PlainKey(key.modifiers()) || !doc_.PictureOpen() || !PointerOverPicture())
@@ -149,7 +149,7 @@ bool TPictureArea::KeyMoveEcho(int X, int Y) {
 
 void TPictureArea::KeySpace(Qt::KeyboardModifiers modifiers) {
     const QPoint p = i_paint->mapFromGlobal(QCursor::pos());
-    const bool dragging = cropMode_ ? cropDragging_ : doc_.Dragging;
+    const bool dragging = cropMode_ ? cropDragging_ : doc_.Dragging();
     if (keyDragging_ && dragging) {
         keyDragging_ = false;
         i_paintMouseUp(Qt::LeftButton, modifiers, p.x(), p.y());
@@ -159,7 +159,7 @@ void TPictureArea::KeySpace(Qt::KeyboardModifiers modifiers) {
     i_paintMouseDown(Qt::LeftButton, modifiers, p.x(), p.y());
     // A press that started a rectangle waits for the second Space; any other
     // is a whole click.
-    if (cropMode_ ? cropDragging_ : doc_.Dragging)
+    if (cropMode_ ? cropDragging_ : doc_.Dragging())
         keyDragging_ = true;
     else
         i_paintMouseUp(Qt::LeftButton, modifiers, p.x(), p.y());
@@ -169,11 +169,11 @@ void TPictureArea::DropKeyDrag() {
     // The document has no step that drops a rectangle (Release always erases
     // or scans), so the drag is ended as Release would end it, without its
     // work: the frame drawn by inversion is drawn again to take it off, and
-    // the document's public Dragging is cleared so that moves stop stretching.
+    // the document's drag is dropped so that moves stop stretching.
     keyDragging_ = false;
-    if (!doc_.Dragging)
+    if (!doc_.Dragging())
         return;
-    DrawFocusFrame(*i_back, NormRect(doc_.SelRect));
+    DrawFocusFrame(*i_back, NormRect(doc_.SelRect()));
     i_back->Changed();
-    doc_.Dragging = false;
+    doc_.DropDrag();
 }

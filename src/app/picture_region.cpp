@@ -60,46 +60,47 @@ TPictureRegion::TPictureRegion(TWorkDocument& doc, TWindowServices& window)
 }
 
 void TPictureRegion::ShowState() {
-    action_recortar->setEnabled(!doc_.Original.IsEmpty());
-    action_figura_inteira->setEnabled(!doc_.Original.IsEmpty() && !doc_.Source.Region.IsWhole());
+    action_recortar->setEnabled(!doc_.Original().IsEmpty());
+    action_figura_inteira->setEnabled(!doc_.Original().IsEmpty() &&
+                                      !doc_.Source().Region.IsWhole());
 }
 
 void TPictureRegion::action_recortarClick() {
-    if (doc_.Original.IsEmpty()) {
+    if (doc_.Original().IsEmpty()) {
         window_.Dialogs().Information(window_.Window(), kNoPictureText);
         return;
     }
     // A selection rectangle being dragged keeps the mouse until released.
     TPictureArea& area = window_.PictureArea();
-    if (doc_.Dragging || area.Cropping())
+    if (doc_.Dragging() || area.Cropping())
         return;
     area.StartCrop();
     window_.SetPanelText(1, kChooseRegionText);
-    if (doc_.Mensagens)
+    if (doc_.Mensagens())
         window_.Dialogs().Information(window_.Window(), kChooseRegionText);
 }
 
 void TPictureRegion::CropCancelled() {
-    window_.SetPanelText(1, QString::fromStdString(doc_.Instruction));
+    window_.SetPanelText(1, QString::fromStdString(doc_.Instruction()));
 }
 
 void TPictureRegion::CropChosen(const QRect& rect) {
     // The instruction comes back first: a "Não" below, or an error, leaves
     // the work as it was, instruction included.
-    window_.SetPanelText(1, QString::fromStdString(doc_.Instruction));
+    window_.SetPanelText(1, QString::fromStdString(doc_.Instruction()));
     const QSize area = window_.PictureArea().PictureSize();
     const TRect r{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
     const TRegion part = RegionOfRect(r, area.width(), area.height());
-    ShowRegion(ComposeRegion(doc_.Source.Region, part),
+    ShowRegion(ComposeRegion(doc_.Source().Region, part),
                QStringLiteral("Usar só a região selecionada da figura?") + kDiscardQuestionTail);
 }
 
 void TPictureRegion::action_figura_inteiraClick() {
-    if (doc_.Original.IsEmpty()) {
+    if (doc_.Original().IsEmpty()) {
         window_.Dialogs().Information(window_.Window(), kNoPictureText);
         return;
     }
-    if (doc_.Source.Region.IsWhole()) {
+    if (doc_.Source().Region.IsWhole()) {
         window_.Dialogs().Information(window_.Window(), kAlreadyWholeText);
         return;
     }
@@ -108,12 +109,12 @@ void TPictureRegion::action_figura_inteiraClick() {
 }
 
 void TPictureRegion::ShowRegion(const TRegion& region, const QString& question) {
-    if (doc_.PtsPixel.Count() > 0 && !window_.Dialogs().AskYesNo(window_.Window(), question))
+    if (doc_.PtsPixel().Count() > 0 && !window_.Dialogs().AskYesNo(window_.Window(), question))
         return;
-    TPictureSource source = doc_.Source;
+    TPictureSource source = doc_.Source();
     source.Region = region;
     const QString path = QString::fromStdString(source.Path);
-    const QString shownSource = QString::fromStdString(doc_.PicturePath);
+    const QString shownSource = QString::fromStdString(doc_.PicturePath());
     const QString name = path.isEmpty() ? shownSource : ShownFileName(path);
     const QSize size = window_.PictureArea().PictureSize();
     const QByteArray sourceBytes = window_.SourceBytes();
@@ -128,7 +129,7 @@ void TPictureRegion::ShowRegion(const TRegion& region, const QString& question) 
     } else {
         // A file or a pasted picture: the original as decoded stays the
         // document's, whole, so that any later region comes from it too.
-        loaded.Original = ImageOf(doc_.Original);
+        loaded.Original = ImageOf(doc_.Original());
         loaded.Picture = StretchedRegion(loaded.Original, region, size);
     }
     // The document's source text already says where the picture came from.

@@ -71,7 +71,7 @@ void TProposalActions::ProposeOnOpen() {
 
 void TProposalActions::StartSearch() {
     waiting_.reset();
-    search_->Start(doc_.Picture);
+    search_->Start(doc_.Picture());
 }
 
 void TProposalActions::Drop() {
@@ -93,7 +93,7 @@ void TProposalActions::Offer() {
         return;
     // A box already open (the opening's instructions, a value being typed)
     // is answered first; the proposal waits for it, unless a click drops it.
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || doc_.Dragging) {
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || doc_.Dragging()) {
         QTimer::singleShot(kRetryMilliseconds, this, [this] { Offer(); });
         return;
     }
@@ -105,13 +105,13 @@ void TProposalActions::Offer() {
     TPictureArea& area = window_.PictureArea();
     RunHandler(window_.Dialogs(), window_.Window(), [&] {
         area.ClearTransient();
-        area.ShowProposal(proposal, doc_.DecimalSeparator);
+        area.ShowProposal(proposal, doc_.DecimalSeparator());
         const QString question =
             QStringLiteral("Os eixos e os valores de duas marcas de cada eixo foram lidos da "
                            "figura: %1; %2. As linhas tracejadas e os círculos mostram onde. "
                            "Usar esta calibração?")
-                .arg(AxisText("X", proposal.X, doc_.DecimalSeparator),
-                     AxisText("Y", proposal.Y, doc_.DecimalSeparator));
+                .arg(AxisText("X", proposal.X, doc_.DecimalSeparator()),
+                     AxisText("Y", proposal.Y, doc_.DecimalSeparator()));
         const bool accepted = window_.Dialogs().AskYesNo(window_.Window(), question);
         area.ClearTransient();
         if (accepted)

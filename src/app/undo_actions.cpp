@@ -58,11 +58,11 @@ void TUndoActions::ShowState() {
 // While a rectangle is dragged the points stay as they are: the release
 // still to come belongs to the list the drag began on.
 void TUndoActions::action_desfazerClick() {
-    if (!doc_.Dragging)
+    if (!doc_.Dragging())
         doc_.Undo();
 }
 
 void TUndoActions::action_refazerClick() {
-    if (!doc_.Dragging)
+    if (!doc_.Dragging())
         doc_.Redo();
 }

@@ -41,7 +41,8 @@ public:
     // Status panel i (0 the read-out, 1 the instruction, 2 the source).
     virtual void SetPanelText(int i, const QString& text) = 0;
 
-    // The bytes the picture was read from, for a region rendered anew.
+    // The bytes the picture was read from, for a region rendered anew. They
+    // are read in place: valid while the work lasts.
     virtual QByteArray SourceBytes() const = 0;
 
     // Opens the file at path as "&Abrir Figura" does: a picture, a page of a
@@ -51,8 +52,9 @@ public:
     // after decoding. shownSource goes to status panel 2. A damaged picture
     // asks first; false when the user kept the work. sourceBytes are what
     // the picture was decoded from, kept for saving. sameWork: a region of
-    // the same picture, still the work of the same work file; otherwise the
-    // work starts anew, saved in no work file.
+    // the same picture (whose bytes the work already holds), still the work
+    // of the same work file; otherwise the work starts anew, saved in no
+    // work file.
     virtual bool ReplaceWork(const TLoadedPicture& loaded, const QString& shownSource,
                              const TPictureSource& source, const QString& name,
                              const QByteArray& sourceBytes, bool sameWork) = 0;

@@ -10,6 +10,7 @@
 #include "picture/picture_loader.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
+#include "ui/shared_bytes_qt.h"
 #include "workfile/work_file.h"
 
 #include <QAction>
@@ -41,14 +42,6 @@ int PageOf(TClickCondition condition) {
     default:
         return 0;
     }
-}
-
-// The instruction of the first Y reference, which the document sets in the
-// click that enters the condition: it depends on whether the X axis got its
-// second reference on the way (its origin stand-in is then gone).
-std::string FirstYReferenceInstruction(const TWorkDocument& work) {
-    return work.Calib.AxisX.RefAtOrigin ? "Defina um ponto para ajuste de escala de y"
-                                        : "Defina um ponto para ajuste de escala do eixo y";
 }
 
 // The condition whose overlay the window shows in condition. The overlay is
@@ -84,12 +77,12 @@ TLoadedPicture RebuiltPicture(const TSavedWork& saved, QSize area) {
     TLoadedPicture loaded;
     if (source.Kind == TPictureSource::TKind::PdfPage) {
         RunOffUiThread([&] {
-            loaded =
-                LoadPdfPageFromBytes(saved.SourceBytes, name, source.Page, area, source.Region);
+            loaded = LoadPdfPageFromBytes(ByteArrayOf(saved.Work.SourceBytes), name, source.Page,
+                                          area, source.Region);
         });
         return loaded;
     }
-    loaded = LoadPictureFromBytes(saved.SourceBytes, name, area);
+    loaded = LoadPictureFromBytes(ByteArrayOf(saved.Work.SourceBytes), name, area);
     if (!source.Region.IsWhole())
         loaded.Picture = StretchedRegion(loaded.Original, source.Region, area);
     return loaded;
@@ -138,8 +131,8 @@ bool Tf_mirelda::SaveWorkAs() {
     // beside it, else a name only.
     QString offered = workPath_;
     if (offered.isEmpty()) {
-        const QFileInfo picture(QString::fromStdString(doc_.Source.Path));
-        offered = doc_.Source.Path.empty()
+        const QFileInfo picture(QString::fromStdString(doc_.Source().Path));
+        offered = doc_.Source().Path.empty()
                       ? QStringLiteral("trabalho") + kWorkSuffix
                       : picture.absolutePath() + u'/' + picture.completeBaseName() + kWorkSuffix;
     }
@@ -155,7 +148,7 @@ bool Tf_mirelda::SaveWorkAs() {
 }
 
 void Tf_mirelda::WriteWorkFile(const QString& path) {
-    const QByteArray bytes = WorkFileBytes(doc_, sourceBytes_);
+    const QByteArray bytes = WorkFileBytes(doc_.Work());
     // Written beside and renamed over the old file at the end: a failure on
     // the way (a full disk, a folder not writable) leaves the old one whole.
     QSaveFile file(path);
@@ -171,7 +164,7 @@ void Tf_mirelda::WriteWorkFile(const QString& path) {
     if (!file.commit())
         fail();
     workPath_ = QFileInfo(path).absoluteFilePath();
-    savedState_ = WorkState();
+    doc_.MarkSaved();
     ShowSourcePanel();
 }
 
@@ -189,13 +182,13 @@ void Tf_mirelda::OpenWorkFile(const QString& path) {
     // fall on other places of the picture, so the work is refused rather
     // than shown wrong.
     const QSize area = Panel2->PictureSize();
-    if (area != QSize(saved.AreaWidth, saved.AreaHeight))
+    if (area != QSize(saved.Work.AreaWidth, saved.Work.AreaHeight))
         throw TWorkFileError(QStringLiteral("O trabalho \"%1\" foi feito numa área de figura de "
                                             "%2 × %3 pixels, e a desta janela tem %4 × %5; os "
                                             "pontos não cairiam nos mesmos lugares da figura")
                                  .arg(ShownFileName(path))
-                                 .arg(saved.AreaWidth)
-                                 .arg(saved.AreaHeight)
+                                 .arg(saved.Work.AreaWidth)
+                                 .arg(saved.Work.AreaHeight)
                                  .arg(area.width())
                                  .arg(area.height())
                                  .toStdString());
@@ -211,98 +204,38 @@ void Tf_mirelda::OpenWorkFile(const QString& path) {
     Panel2->ClearTransient();
     Panel2->ShowPicture(loaded.Picture);
     Panel2->ClearOverlay();
-    const TWorkDocument& w = saved.Work;
-    {
-        // The work is put in place with no view: none of the opening's
-        // questions or instruction boxes, and nothing drawn half-way.
-        struct TQuiet {
-            Tf_mirelda& window;
-            ~TQuiet() { window.doc_.SetView(&window); }
-        } quiet{*this};
-        doc_.SetView(nullptr);
-        doc_.OpenPicture(PixelsOf(loaded.Picture), PixelsOf(loaded.Original), w.PicturePath);
-        doc_.Source = w.Source;
-        doc_.Calib = w.Calib;
-        doc_.Choices = w.Choices;
-        doc_.PtsPixel = w.PtsPixel;
-        doc_.PtsValue.Clear();
-        doc_.ClrAxes = w.ClrAxes;
-        doc_.WidthAxes = w.WidthAxes;
-        doc_.ClrPts = w.ClrPts;
-        doc_.WidthPts = w.WidthPts;
-        doc_.SizePts = w.SizePts;
-        doc_.ColorRange.SetColorA(w.ColorRange.ColorA());
-        doc_.ColorRange.SetColorB(w.ColorRange.ColorB());
-        doc_.SpacingX = w.SpacingX;
-        doc_.SpacingY = w.SpacingY;
-        doc_.ScanOptions = w.ScanOptions;
-        doc_.HasLastScan = w.HasLastScan;
-        doc_.LastScanRect = w.LastScanRect;
-        doc_.Mensagens = w.Mensagens;
-        doc_.EraseChosen = w.EraseChosen;
-        doc_.Dragging = false;
-        doc_.SelRect = TRect{};
-        // The condition's own instruction, as its step would have set it.
-        doc_.DefState(w.ClickCond);
-        if (w.ClickCond == ckcEscalaY)
-            doc_.Instruction = FirstYReferenceInstruction(w);
-        doc_.TableEnabled = w.TableEnabled;
-    }
-    sourceBytes_ = std::move(saved.SourceBytes);
+    doc_.Restore(saved.Work, PixelsOf(loaded.Picture), PixelsOf(loaded.Original));
     workPath_ = QFileInfo(path).absoluteFilePath();
 
     ShowRestoredSettings();
-    ConditionChanging(doc_.ClickCond);
-    ShowPage(PageOf(doc_.ClickCond));
+    ConditionChanging(doc_.ClickCond());
+    ShowPage(PageOf(doc_.ClickCond()));
     SetPanelText(0, QString());
     ShowSourcePanel();
     StatusChanged();
-    {
-        const TClickCondition condition = doc_.ClickCond;
-        doc_.ClickCond = DrawnAs(condition);
-        OverlayChanged();
-        doc_.ClickCond = condition;
-    }
-    savedState_ = WorkState();
+    Panel2->DrawOverlay(DrawnAs(doc_.ClickCond()));
+    doc_.MarkSaved();
 }
 
 void Tf_mirelda::ShowRestoredSettings() {
     {
         const QSignalBlocker quiet(checkbox_mensagens);
-        checkbox_mensagens->setChecked(doc_.Mensagens);
+        checkbox_mensagens->setChecked(doc_.Mensagens());
     }
     tabsheetAxis->ShowSettings();
     tabsheetManualPts->ShowSettings();
     tabsheetAutomaticPts->ShowSettings();
 }
 
-QByteArray Tf_mirelda::WorkState() const {
-    // The points and the calibration, as a save writes them. The decimals
-    // are left out: the read-out sets them at every move of the pointer.
-    TWorkDocument state;
-    state.Source = doc_.Source;
-    state.Calib = doc_.Calib;
-    state.Calib.DecX = 0;
-    state.Calib.DecY = 0;
-    state.Choices = doc_.Choices;
-    state.ClickCond = doc_.ClickCond;
-    state.PtsPixel = doc_.PtsPixel;
-    return WorkFileBytes(state, QByteArray());
-}
-
-bool Tf_mirelda::WorkUnsaved() const {
-    return doc_.PictureOpen() && WorkState() != savedState_;
-}
-
 void Tf_mirelda::ShowSourcePanel() {
-    SetPanelText(2, workPath_.isEmpty() ? QString::fromStdString(doc_.PicturePath)
+    SetPanelText(2, workPath_.isEmpty() ? QString::fromStdString(doc_.PicturePath())
                                         : QDir::toNativeSeparators(workPath_));
 }
 
 void Tf_mirelda::closeEvent(QCloseEvent* event) {
     bool closes = false;
     RunHandler(dialogs_, this, [&] {
-        if (!WorkUnsaved()) {
+        if (!doc_.Unsaved()) {
             closes = true;
             return;
         }

@@ -49,7 +49,7 @@ struct TPictureResult {
 
 TRecipe RecipeOf(const QString& workPath) {
     TRecipe recipe{ReadWorkFileAt(workPath)};
-    const TWorkDocument& work = recipe.Saved.Work;
+    const TWork& work = recipe.Saved.Work;
     if (!work.PointPagesEnabled() && work.ClickCond != ckcPtsClr)
         Fail(QStringLiteral("O trabalho não tem os eixos calibrados"));
     if (!work.HasLastScan)
@@ -75,7 +75,7 @@ QImage PictureFor(const TSavedWork& saved, const QString& path) {
     if (IsPdfFile(path))
         Fail(QStringLiteral("documentos PDF não são lidos com --extract; "
                             "salve a página como figura"));
-    const QSize area(saved.AreaWidth, saved.AreaHeight);
+    const QSize area(saved.Work.AreaWidth, saved.Work.AreaHeight);
     TLoadedPicture loaded = LoadPictureStretched(path, area);
     // The window asks before it opens a damaged picture; here nobody can be
     // asked, and a table from half a picture would pass for a whole one.
@@ -90,7 +90,7 @@ QImage PictureFor(const TSavedWork& saved, const QString& path) {
 // The points of the work's last scan on picture, in axis values ordered by x,
 // as the table first shows them.
 TPointList ValuesOf(const TRecipe& recipe, const QImage& picture) {
-    const TWorkDocument& work = recipe.Saved.Work;
+    const TWork& work = recipe.Saved.Work;
     TPointList pixels;
     ScanRectangle(PixelsOf(picture).View, work.ColorRange, work.ScanOptions, work.LastScanRect,
                   pixels, recipe.SpacingX, recipe.SpacingY);

@@ -17,6 +17,7 @@ struct TAxisCalib {
     bool RefAtOrigin = true;
     double Slope = 0.0;
     double Intercept = 0.0;
+    friend bool operator==(const TAxisCalib&, const TAxisCalib&) = default;
 };
 
 enum class TScaleKind : std::uint8_t { Linear, Logarithmic };
@@ -57,6 +58,7 @@ struct TCalibration {
     TAxisCalib AxisY;
     std::int32_t DecX = 0;
     std::int32_t DecY = 0;
+    friend bool operator==(const TCalibration&, const TCalibration&) = default;
 
     TDecomposition Decompose(TPoint P) const;
 

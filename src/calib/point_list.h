@@ -17,6 +17,7 @@ public:
 
     double X;
     double Y;
+    friend bool operator==(const TPointClass&, const TPointClass&) = default;
 };
 
 // The ordered list of points. It owns its points by value: copies are deep and
@@ -51,6 +52,9 @@ public:
 
     auto begin() const { return Items_.begin(); }
     auto end() const { return Items_.end(); }
+
+    // The same points in the same order.
+    friend bool operator==(const TPointList&, const TPointList&) = default;
 
 private:
     std::vector<TPointClass> Items_;

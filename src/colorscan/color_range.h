@@ -65,6 +65,11 @@ public:
     std::uint8_t Ba = 0;
     std::uint8_t Bb = 0;
 
+    // The same limit colours; where the bar is painted is no part of the range.
+    friend bool operator==(const TColorRange& a, const TColorRange& b) {
+        return a.ColorA() == b.ColorA() && a.ColorB() == b.ColorB();
+    }
+
 private:
     TBarCanvas* imgClrBar = nullptr;
 };

@@ -14,6 +14,7 @@ struct TRegion {
     double Bottom = 1.0;
 
     bool IsWhole() const { return Left == 0.0 && Top == 0.0 && Right == 1.0 && Bottom == 1.0; }
+    friend bool operator==(const TRegion&, const TRegion&) = default;
 };
 
 struct TPictureSource {
@@ -22,4 +23,5 @@ struct TPictureSource {
     std::string Path;      // the file; empty for the clipboard
     std::int32_t Page = 0; // the PDF page, from 1
     TRegion Region;        // the part shown in the picture area
+    friend bool operator==(const TPictureSource&, const TPictureSource&) = default;
 };

@@ -4,8 +4,10 @@
 #include "calib/number_text.h"
 #include "colorscan/constants.h"
 #include "colorscan/rect_helpers.h"
+#include "work/field_count.h"
 
 #include <cstddef>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -80,6 +82,18 @@ bool ShowsMessage(TClickCondition clk, TClickCondition old, bool mensagens) {
 
 constexpr int kPageAutomaticPts = 2;
 
+// The instruction a work shows in its condition, as the step that entered it
+// set it. The first Y reference's depends on whether the X axis got its
+// second reference on the way (its origin stand-in is then gone); with no
+// condition the opening's first instruction stays.
+std::string RestoredInstruction(const TWork& work) {
+    if (work.ClickCond == ckcEscalaY)
+        return work.Calib.AxisX.RefAtOrigin ? "Defina um ponto para ajuste de escala de y"
+                                            : "Defina um ponto para ajuste de escala do eixo y";
+    const TStateText text = StateTextOf(work.ClickCond);
+    return text.Instruction ? text.Instruction : StateTextOf(ckcEixoX1).Instruction;
+}
+
 } // namespace
 
 TWorkView& TWorkDocument::NoView() {
@@ -87,107 +101,142 @@ TWorkView& TWorkDocument::NoView() {
     return none;
 }
 
-TWorkDocument::TWorkDocument() : ColorRange(0x00640007, 0x00FFB0B8, nullptr) {
-    Calib.AxisX.RefAtOrigin = true;
-    Calib.AxisY.RefAtOrigin = true;
+void TWorkDocument::SetInstruction(const char* text) {
+    instruction_ = text;
+    view_->StatusChanged();
 }
 
-void TWorkDocument::SetInstruction(const char* text) {
-    Instruction = text;
-    view_->StatusChanged();
+void TWorkDocument::Start() {
+    work_.PtsPixel.Clear();
+    ptsValue_.Clear();
+    work_.Calib.AxisX.RefAtOrigin = true;
+    work_.Calib.AxisY.RefAtOrigin = true;
+    dragging_ = false;
+    selRect_ = TRect{};
+    SetInstruction("Abra a imagem que contém o gráfico a ser discretizado");
+}
+
+void TWorkDocument::SourceChosen(TPictureSource source, TSharedBytes bytes, std::string shownPath) {
+    work_.Source = std::move(source);
+    work_.SourceBytes = std::move(bytes);
+    work_.PicturePath = std::move(shownPath);
 }
 
 void TWorkDocument::OpenPicture(TPixels picture, TPixels original, std::string path) {
-    Picture = std::move(picture);
-    Original = std::move(original);
-    PicturePath = std::move(path);
-    TableEnabled = false;
-    PtsPixel.Clear();
+    picture_ = std::move(picture);
+    original_ = std::move(original);
+    work_.AreaWidth = picture_.View.Width;
+    work_.AreaHeight = picture_.View.Height;
+    work_.PicturePath = std::move(path);
+    tableEnabled_ = false;
+    work_.PtsPixel.Clear();
     // The points are gone, so no step of theirs can be undone.
     History_.Clear();
-    Calib.AxisX.RefAtOrigin = true;
-    Calib.AxisY.RefAtOrigin = true;
+    work_.Calib.AxisX.RefAtOrigin = true;
+    work_.Calib.AxisY.RefAtOrigin = true;
     view_->StatusChanged();
     DefState(ckcEixoX1);
+}
+
+// Every field of the work is taken as saved; none is derived from another
+// here, so a field added to TWork needs a look at this step.
+static_assert(FieldCount<TWork>() == 22, "a field of TWork is not considered by Restore");
+
+void TWorkDocument::Restore(const TWork& work, TPixels picture, TPixels original) {
+    // The points are pixels of the work's area: on a picture of another size
+    // they would fall elsewhere.
+    if (picture.View.Width != work.AreaWidth || picture.View.Height != work.AreaHeight)
+        throw std::invalid_argument("the picture is not of the work's area size");
+    work_ = work;
+    picture_ = std::move(picture);
+    original_ = std::move(original);
+    ptsValue_.Clear();
+    // No step before the opening can be undone on the work opened.
+    History_.Clear();
+    dragging_ = false;
+    selRect_ = TRect{};
+    tableEnabled_ = PointPagesEnabled() && work_.PtsPixel.Count() > 0;
+    instruction_ = RestoredInstruction(work_);
 }
 
 void TWorkDocument::DefState(TClickCondition clk) {
     view_->ConditionChanging(clk);
     if (clk != ckcPontos && clk != ckcApagar)
-        TableEnabled = false;
+        tableEnabled_ = false;
     const TStateText text = StateTextOf(clk);
     if (text.Instruction)
-        Instruction = text.Instruction;
+        instruction_ = text.Instruction;
     view_->StatusChanged();
-    if (text.Message && ShowsMessage(clk, ClickCond, Mensagens))
+    if (text.Message && ShowsMessage(clk, work_.ClickCond, work_.Mensagens))
         view_->Inform(text.Message);
-    ClickCond = clk;
+    work_.ClickCond = clk;
     view_->StatusChanged();
 }
 
 void TWorkDocument::PressAt(TPoint P) {
     // Every mouse button makes the same step.
-    if (ClickCond == ckcApagar || ClickCond == ckcPtsClr) {
-        Dragging = true;
-        SelRect = TRect{P.X, P.Y, P.X, P.Y};
+    if (work_.ClickCond == ckcApagar || work_.ClickCond == ckcPtsClr) {
+        dragging_ = true;
+        selRect_ = TRect{P.X, P.Y, P.X, P.Y};
         return;
     }
-    if (ClickCond == ckcPontos) {
+    if (work_.ClickCond == ckcPontos) {
         // While "Apagar" is checked a click inserts nothing; "Inserir" must
         // be chosen again first.
-        if (EraseChosen)
+        if (work_.EraseChosen)
             return;
         // No look for a point already there: two clicks give two points.
-        PtsPixel.AddXY(P.X, P.Y);
+        work_.PtsPixel.AddXY(P.X, P.Y);
         // Recorded as soon as the list changed, so the history always
         // describes the list even if drawing the marker fails.
         History_.Clicked(P.X, P.Y);
         view_->PointAdded(P);
-        TableEnabled = true;
+        tableEnabled_ = true;
         view_->StatusChanged();
         return;
     }
-    if (ClickCond != ckcNone)
+    if (work_.ClickCond != ckcNone)
         CalibrationClick(P);
 }
 
 void TWorkDocument::DragTo(TPoint P) {
-    SelRect.Right = P.X;
-    SelRect.Bottom = P.Y;
+    selRect_.Right = P.X;
+    selRect_.Bottom = P.Y;
 }
 
 void TWorkDocument::Release() {
-    if (!Dragging)
+    if (!dragging_)
         return;
     // The drag ends here even when a spacing cannot be read below: the frame
     // must not linger, and the next move must not stretch a rectangle whose
     // button is no longer held. The rectangle is the one the last move left.
-    Dragging = false;
+    dragging_ = false;
     view_->ClearTransient();
 
-    if (ClickCond == ckcPtsClr) {
+    if (work_.ClickCond == ckcPtsClr) {
         // A spacing that does not read ends the release here: nothing is
         // scanned, the condition stays, the overlay is not redrawn.
-        const std::int32_t dX = StrToInt(SpacingX);
-        const std::int32_t dY = StrToInt(SpacingY);
-        const std::int32_t before = PtsPixel.Count();
-        HasLastScan = true;
-        LastScanRect = NormRect(SelRect);
-        ScanRectangle(Picture.View, ColorRange, ScanOptions, LastScanRect, PtsPixel, dX, dY);
+        const std::int32_t dX = StrToInt(work_.SpacingX);
+        const std::int32_t dY = StrToInt(work_.SpacingY);
+        const std::int32_t before = work_.PtsPixel.Count();
+        work_.HasLastScan = true;
+        work_.LastScanRect = NormRect(selRect_);
+        ScanRectangle(picture_.View, work_.ColorRange, work_.ScanOptions, work_.LastScanRect,
+                      work_.PtsPixel, dX, dY);
         // The scan appends at the end: the step keeps only what it found.
         // A scan that found nothing changed nothing and is no step.
-        if (PtsPixel.Count() > before) {
-            std::vector<TPointClass> added(PtsPixel.begin() + before, PtsPixel.end());
+        if (work_.PtsPixel.Count() > before) {
+            std::vector<TPointClass> added(work_.PtsPixel.begin() + before, work_.PtsPixel.end());
             History_.Scanned(std::move(added));
         }
         DefState(ckcPontos);
-    } else if (ClickCond == ckcApagar) {
-        std::vector<TRemovedPoint> removed = ErasePointsInRectReporting(PtsPixel, SelRect);
+    } else if (work_.ClickCond == ckcApagar) {
+        std::vector<TRemovedPoint> removed = ErasePointsInRectReporting(work_.PtsPixel, selRect_);
         // An erase that took nothing is no step: its undo would show nothing.
         if (!removed.empty())
             History_.Erased(std::move(removed));
     }
-    TableEnabled = PtsPixel.Count() > 0;
+    tableEnabled_ = work_.PtsPixel.Count() > 0;
     view_->StatusChanged();
     // In the condition now current: after a scan the axes come back, after
     // an erase only the markers are shown.
@@ -199,21 +248,21 @@ bool TWorkDocument::ReadRefValue(const char* prompt, double& V) {
     if (text.empty())
         return false;
     // A text that is not a number throws here, before the step stores anything.
-    V = StrToFloat(text, DecimalSeparator);
+    V = StrToFloat(text, decimalSeparator_);
     return true;
 }
 
 void TWorkDocument::CalibrationClick(TPoint P) {
-    TAxisCalib& AxisX = Calib.AxisX;
-    TAxisCalib& AxisY = Calib.AxisY;
-    const bool cy0Nao = !Choices.Cy0Sim;
+    TAxisCalib& AxisX = work_.Calib.AxisX;
+    TAxisCalib& AxisY = work_.Calib.AxisY;
+    const bool cy0Nao = !work_.Choices.Cy0Sim;
     // The X axis got one reference under "Sim" and the choice was turned to
     // "Não" since: its second reference is asked before the fit.
     auto secondXStillOwed = [&] { return AxisX.RefAtOrigin && cy0Nao; };
     // The last reference is in: fit, then pick points. A failing fit ends the
     // step here, so the condition stays and the next click repeats it.
     auto fitAndPick = [&] {
-        Calib.CalcScales(Choices);
+        work_.Calib.CalcScales(work_.Choices);
         DefState(ckcPontos);
     };
     // After the Y references: the owed X reference first, else the fit.
@@ -234,12 +283,12 @@ void TWorkDocument::CalibrationClick(TPoint P) {
     auto askFirstYReference = [&](const char* instruction) {
         SetInstruction(instruction);
         DefState(ckcEscalaY);
-        if (Mensagens)
+        if (work_.Mensagens)
             view_->Inform("Indique um ponto para ajuste da escala do eixo y");
     };
 
     // Each click makes the step of the condition it found, and only that one.
-    switch (ClickCond) {
+    switch (work_.ClickCond) {
     case ckcEixoX1:
         AxisX.Origin = P;
         DefState(ckcEixoX2);
@@ -248,7 +297,7 @@ void TWorkDocument::CalibrationClick(TPoint P) {
     case ckcEixoX2: {
         AxisX.AxisPt = P;
         SetInstruction("Defina o eixo das ordenadas (y)");
-        Calib.ProposeAxisY(Picture.View.Width);
+        work_.Calib.ProposeAxisY(picture_.View.Width);
         view_->ShowProposedAxisY();
         const bool accepted =
             view_->AskYesNo("A linha tracejada coincide com o eixo das ordenadas (y) ?");
@@ -297,7 +346,7 @@ void TWorkDocument::CalibrationClick(TPoint P) {
             return;
         AxisY.RefVal1 = V;
         AxisY.RefPt1 = P;
-        if (Choices.Cx0Sim) {
+        if (work_.Choices.Cx0Sim) {
             AxisY.RefAtOrigin = true;
             yReferencesDone();
         } else {
@@ -332,7 +381,7 @@ void TWorkDocument::AcceptProposal(const TCalibProposal& proposal) {
     choices.Cx0Sim = false;
     // Fitted on a copy first: a proposal that cannot be fitted leaves the
     // calibration and the selectors as they were.
-    TCalibration calib = Calib;
+    TCalibration calib = work_.Calib;
     auto place = [&](TAxisCalib& axis, TPoint axisPt, const TProposedAxis& refs) {
         axis.Origin = proposal.Origin;
         axis.AxisPt = axisPt;
@@ -345,8 +394,8 @@ void TWorkDocument::AcceptProposal(const TCalibProposal& proposal) {
     place(calib.AxisX, proposal.AxisPtX, proposal.X);
     place(calib.AxisY, proposal.AxisPtY, proposal.Y);
     calib.CalcScales(choices);
-    Calib = calib;
-    Choices = choices;
+    work_.Calib = calib;
+    work_.Choices = choices;
     view_->ChoicesChanged();
     DefState(ckcPontos);
     view_->ClearTransient();
@@ -354,15 +403,15 @@ void TWorkDocument::AcceptProposal(const TCalibProposal& proposal) {
 }
 
 void TWorkDocument::RedefineAxes() {
-    Calib.AxisX.RefAtOrigin = true;
-    Calib.AxisY.RefAtOrigin = true;
+    work_.Calib.AxisX.RefAtOrigin = true;
+    work_.Calib.AxisY.RefAtOrigin = true;
     DefState(ckcEixoX1);
     view_->ClearTransient();
     view_->OverlayChanged();
 }
 
 bool TWorkDocument::EscapePressed() {
-    if (ClickCond != ckcEixoX2 && ClickCond != ckcEixoY2)
+    if (work_.ClickCond != ckcEixoX2 && work_.ClickCond != ckcEixoY2)
         return false;
     DefState(ckcEixoX1);
     view_->ClearTransient();
@@ -375,19 +424,19 @@ bool TWorkDocument::EscapePressed() {
 // choice is read later by the click steps and the fit.
 
 void TWorkDocument::CrossingChosen(TAxisKind axis) {
-    if (ClickCond != ckcPontos)
+    if (work_.ClickCond != ckcPontos)
         return;
     const bool x = axis == TAxisKind::X;
-    const bool refAtOrigin = x ? Calib.AxisX.RefAtOrigin : Calib.AxisY.RefAtOrigin;
-    const bool crossingSim = x ? Choices.Cy0Sim : Choices.Cx0Sim;
+    const bool refAtOrigin = x ? work_.Calib.AxisX.RefAtOrigin : work_.Calib.AxisY.RefAtOrigin;
+    const bool crossingSim = x ? work_.Choices.Cy0Sim : work_.Choices.Cx0Sim;
     if (refAtOrigin && !crossingSim)
         DefState(x ? ckcEscalaX22 : ckcEscalaY2);
     else
-        Calib.CalcScales(Choices);
+        work_.Calib.CalcScales(work_.Choices);
 }
 
 bool TWorkDocument::CrossingUnlocked(TAxisKind axis) const {
-    return (axis == TAxisKind::X ? Choices.EscX : Choices.EscY) == TScaleKind::Linear;
+    return (axis == TAxisKind::X ? work_.Choices.EscX : work_.Choices.EscY) == TScaleKind::Linear;
 }
 
 // "Linear" unlocks the crossing choice without changing it; "Logarítmica"
@@ -397,27 +446,43 @@ void TWorkDocument::ScaleChosen(TAxisKind axis) {
     const bool x = axis == TAxisKind::X;
     if (CrossingUnlocked(axis)) {
         view_->ChoicesChanged();
-        if (ClickCond == ckcPontos)
-            Calib.CalcScales(Choices);
+        if (work_.ClickCond == ckcPontos)
+            work_.Calib.CalcScales(work_.Choices);
         return;
     }
     // A logarithmic axis has no value 0 at the origin. The lock is set and
     // shown before any refit, so a fit that fails cannot leave a logarithmic
     // axis with an unlocked crossing choice.
-    bool& crossingSim = x ? Choices.Cy0Sim : Choices.Cx0Sim;
+    bool& crossingSim = x ? work_.Choices.Cy0Sim : work_.Choices.Cx0Sim;
     const bool crossingWasNao = !crossingSim;
     crossingSim = false;
     view_->ChoicesChanged();
-    if (ClickCond != ckcPontos)
+    if (work_.ClickCond != ckcPontos)
         return;
     if (crossingWasNao)
-        Calib.CalcScales(Choices);
+        work_.Calib.CalcScales(work_.Choices);
     else
         DefState(x ? ckcEscalaX22 : ckcEscalaY2);
 }
 
+void TWorkDocument::SetSpacing(TAxisKind axis, std::string text) {
+    (axis == TAxisKind::X ? work_.SpacingX : work_.SpacingY) = std::move(text);
+}
+
+void TWorkDocument::SetLineCentres(bool on) {
+    work_.ScanOptions.LineCentres = on;
+    if (on)
+        work_.ScanOptions.Markers = false;
+}
+
+void TWorkDocument::SetMarkers(bool on) {
+    work_.ScanOptions.Markers = on;
+    if (on)
+        work_.ScanOptions.LineCentres = false;
+}
+
 void TWorkDocument::PageChosen(int index) {
-    if (index != kPageAutomaticPts && ClickCond == ckcPtsClr)
+    if (index != kPageAutomaticPts && work_.ClickCond == ckcPtsClr)
         DefState(ckcPontos);
 }
 
@@ -427,7 +492,7 @@ void TWorkDocument::EraseClicked() {
 }
 
 void TWorkDocument::InsertClicked() {
-    if (PointPagesEnabled() && ClickCond == ckcApagar)
+    if (PointPagesEnabled() && work_.ClickCond == ckcApagar)
         DefState(ckcPontos);
 }
 
@@ -443,20 +508,20 @@ void TWorkDocument::PresetChosen(int index) {
     if (index <= 0 || index >= static_cast<int>(ColorPresets.size()))
         return;
     const TColorPreset& preset = ColorPresets[static_cast<std::size_t>(index)];
-    ColorRange.SetColorA(preset.ColorA);
-    ColorRange.SetColorB(preset.ColorB);
+    work_.ColorRange.SetColorA(preset.ColorA);
+    work_.ColorRange.SetColorB(preset.ColorB);
 }
 
 std::string TWorkDocument::ReadOut(TPoint P) {
-    Calib.CalcDecimals(P, Choices);
-    const long double x = ReadOutValue(Calib.PixelToX(P, Choices), Calib.DecX);
-    const long double y = ReadOutValue(Calib.PixelToY(P, Choices), Calib.DecY);
-    return " Coordenadas: X = " + FormatGeneral(x, DecimalSeparator) +
-           " ; Y = " + FormatGeneral(y, DecimalSeparator);
+    work_.Calib.CalcDecimals(P, work_.Choices);
+    const long double x = ReadOutValue(work_.Calib.PixelToX(P, work_.Choices), work_.Calib.DecX);
+    const long double y = ReadOutValue(work_.Calib.PixelToY(P, work_.Choices), work_.Calib.DecY);
+    return " Coordenadas: X = " + FormatGeneral(x, decimalSeparator_) +
+           " ; Y = " + FormatGeneral(y, decimalSeparator_);
 }
 
 void TWorkDocument::MakeTable() {
-    Calib.ConvertPointsAsTheyAre(PtsPixel, PtsValue, Choices);
+    work_.Calib.ConvertPointsAsTheyAre(work_.PtsPixel, ptsValue_, work_.Choices);
 }
 
 // ---- undo and redo ----------------------------------------------------------
@@ -466,21 +531,21 @@ void TWorkDocument::MakeTable() {
 void TWorkDocument::Undo() {
     if (!History_.CanUndo())
         return;
-    History_.Undo(PtsPixel);
+    History_.Undo(work_.PtsPixel);
     PointsRestored();
 }
 
 void TWorkDocument::Redo() {
     if (!History_.CanRedo())
         return;
-    History_.Redo(PtsPixel);
+    History_.Redo(work_.PtsPixel);
     PointsRestored();
 }
 
 void TWorkDocument::PointsRestored() {
     // As after an erase: the table needs points, and only while they are
     // picked or erased (DefState disables it in every other condition).
-    TableEnabled = PointPagesEnabled() && PtsPixel.Count() > 0;
+    tableEnabled_ = PointPagesEnabled() && work_.PtsPixel.Count() > 0;
     view_->StatusChanged();
     view_->OverlayChanged();
 }

@@ -12,10 +12,12 @@
 #include "work/picture_source.h"
 #include "work/pixels.h"
 #include "work/point_history.h"
+#include "work/work.h"
 #include "work/work_view.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // Which axis a calibration selector belongs to.
 enum class TAxisKind : std::uint8_t { X, Y };
@@ -27,62 +29,105 @@ enum class TAxisKind : std::uint8_t { X, Y };
 // the middle of a step, and what is to be shown, go to the view.
 class TWorkDocument {
 public:
-    TWorkDocument();
+    TWorkDocument() = default;
 
     // Where questions go and what shows the work; none by default.
     void SetView(TWorkView* view) { view_ = view ? view : &NoView(); }
 
-    // ---- the picture ----
-    TPixels Picture;         // stretched to the picture area: one pixel per layer pixel
-    TPixels Original;        // as decoded, at its own resolution
-    std::string PicturePath; // where it came from, as shown to the user
-    TPictureSource Source;   // where it came from, to take it again
+    // ---- reading the work ----
+    // The work as a value: what a work file keeps of it.
+    const TWork& Work() const { return work_; }
+    const TSharedBytes& SourceBytes() const { return work_.SourceBytes; }
+    const TPictureSource& Source() const { return work_.Source; }
+    const std::string& PicturePath() const { return work_.PicturePath; }
+    const TCalibration& Calib() const { return work_.Calib; }
+    const TCalibChoices& Choices() const { return work_.Choices; }
+    TClickCondition ClickCond() const { return work_.ClickCond; }
+    const TPointList& PtsPixel() const { return work_.PtsPixel; }
+    TColor ClrAxes() const { return work_.ClrAxes; }
+    std::uint8_t WidthAxes() const { return work_.WidthAxes; }
+    TColor ClrPts() const { return work_.ClrPts; }
+    std::uint8_t WidthPts() const { return work_.WidthPts; }
+    std::uint8_t SizePts() const { return work_.SizePts; }
+    const TColorRange& ColorRange() const { return work_.ColorRange; }
+    const std::string& SpacingX() const { return work_.SpacingX; }
+    const std::string& SpacingY() const { return work_.SpacingY; }
+    const TScanOptions& ScanOptions() const { return work_.ScanOptions; }
+    bool HasLastScan() const { return work_.HasLastScan; }
+    const TRect& LastScanRect() const { return work_.LastScanRect; }
+    bool Mensagens() const { return work_.Mensagens; }
+    bool EraseChosen() const { return work_.EraseChosen; }
 
-    // ---- calibration and points ----
-    TCalibration Calib;    // AxisX, AxisY, DecX, DecY
-    TCalibChoices Choices; // the four calibration selectors
-    TClickCondition ClickCond = ckcNone;
-    TPointList PtsPixel; // picked points in layer pixels, in picking order
-    TPointList PtsValue; // their axis values, made for the table
-
-    // ---- appearance ----
-    TColor ClrAxes = 0x000000FF;
-    std::uint8_t WidthAxes = 2;
-    TColor ClrPts = 0x00008000;
-    std::uint8_t WidthPts = 2;
-    std::uint8_t SizePts = 2;
-
-    // ---- colour scan ----
-    TColorRange ColorRange;
-    // The spacings as typed; read as integers when a rectangle is released.
-    std::string SpacingX = "2";
-    std::string SpacingY = "2";
-    // Beyond the whole-pixel hits: line centres or marker centres; both off
-    // by default.
-    TScanOptions ScanOptions;
-    // The rectangle of the last colour scan, normalised; none before the first.
-    bool HasLastScan = false;
-    TRect LastScanRect;
-
-    // ---- the pointer and the rectangle being dragged ----
-    TPoint MouseCoor; // the position the pointer was last used at
-    bool Dragging = false;
-    TRect SelRect;
-
-    // ---- what the user is told ----
-    std::string Instruction;  // the instruction of the current step
-    bool Mensagens = true;    // information boxes repeat the instructions
-    bool EraseChosen = false; // "Apagar" is checked: a click inserts nothing
-    bool TableEnabled = false;
+    // ---- reading what is made of it while it is worked on ----
+    // The picture stretched to the picture area (one pixel per layer pixel),
+    // and as decoded, at its own resolution.
+    const TPixels& Picture() const { return picture_; }
+    const TPixels& Original() const { return original_; }
+    // The picked points' axis values, made for the table.
+    const TPointList& PtsValue() const { return ptsValue_; }
+    // The position the pointer was last used at.
+    TPoint MouseCoor() const { return mouseCoor_; }
+    // A rectangle is being dragged, and where.
+    bool Dragging() const { return dragging_; }
+    const TRect& SelRect() const { return selRect_; }
+    // The instruction of the current step.
+    const std::string& Instruction() const { return instruction_; }
+    bool TableEnabled() const { return tableEnabled_; }
     // The separator of typed values and of the read-out.
-    std::string DecimalSeparator = ".";
+    const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
     // Whether "&Redefinir Eixos" and the point pages can be used.
-    bool PictureOpen() const { return ClickCond != ckcNone; }
-    bool PointPagesEnabled() const { return ClickCond == ckcPontos || ClickCond == ckcApagar; }
+    bool PictureOpen() const { return work_.ClickCond != ckcNone; }
+    bool PointPagesEnabled() const { return work_.PointPagesEnabled(); }
+
+    // ---- the work as a whole ----
+
+    // A saved work takes the place of this one, on its picture made again
+    // (picture at the work's area size, original as decoded). It is left as
+    // its condition's step would have left it, instruction included, with no
+    // undo history, no rectangle dragged and no table made; nothing is asked
+    // or shown. A picture of another size than the work's area throws
+    // std::invalid_argument and changes nothing.
+    void Restore(const TWork& work, TPixels picture, TPixels original);
+    // The work as it is now is the one saved (or opened).
+    void MarkSaved() { saved_ = work_; }
+    // A picture is open and its work changed since it was last saved or
+    // opened (see SameSavedParts).
+    bool Unsaved() const { return PictureOpen() && !SameSavedParts(work_, saved_); }
+
+    // ---- the settings, as the user sets them ----
+    void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+    // The program starts: no picture, and what to do first.
+    void Start();
+    void SetMensagens(bool on) { work_.Mensagens = on; }
+    void SetEraseChosen(bool on) { work_.EraseChosen = on; }
+    void SetAxesColour(TColor colour) { work_.ClrAxes = colour; }
+    void SetAxesWidth(std::uint8_t width) { work_.WidthAxes = width; }
+    // The markers' colour, and their size, which is also their pen's width.
+    void SetPointsColour(TColor colour) { work_.ClrPts = colour; }
+    void SetPointsSize(std::uint8_t size) {
+        work_.SizePts = size;
+        work_.WidthPts = size;
+    }
+    // The four selectors as they stand; the steps read them when they act.
+    void SetChoices(const TCalibChoices& choices) { work_.Choices = choices; }
+    // A spacing of the colour scan, as typed.
+    void SetSpacing(TAxisKind axis, std::string text);
+    // The scan's refinements: line centres and markers exclude each other.
+    void SetLineCentres(bool on);
+    void SetMarkers(bool on);
+    void SetMinMarkerPixels(std::int32_t pixels) { work_.ScanOptions.MinMarkerPixels = pixels; }
+    // The colour range's limits.
+    void SetColorA(TColor colour) { work_.ColorRange.SetColorA(colour); }
+    void SetColorB(TColor colour) { work_.ColorRange.SetColorB(colour); }
+    // The pointer was used at P (a move, a key, a press).
+    void PointerAt(TPoint P) { mouseCoor_ = P; }
 
     // ---- steps ----
 
+    // Where the next picture comes from: its source, its bytes as read and
+    // the text that shows it to the user.
+    void SourceChosen(TPictureSource source, TSharedBytes bytes, std::string shownPath);
     // A decoded picture becomes the work's: the points are emptied and the
     // axis definition restarts; the calibration values are kept.
     void OpenPicture(TPixels picture, TPixels original, std::string path);
@@ -96,6 +141,8 @@ public:
     void DragTo(TPoint P);
     // The button was released: the dragged rectangle is scanned or erased.
     void Release();
+    // The drag ends with no step: nothing is erased or scanned.
+    void DropDrag() { dragging_ = false; }
 
     // "&Redefinir Eixos".
     void RedefineAxes();
@@ -159,5 +206,16 @@ private:
     static TWorkView& NoView();
 
     TWorkView* view_ = &NoView();
+    TWork work_;
+    TWork saved_; // the work at the last save or opening
+    TPixels picture_;
+    TPixels original_;
+    TPointList ptsValue_;
+    TPoint mouseCoor_;
+    bool dragging_ = false;
+    TRect selRect_;
+    std::string instruction_;
+    bool tableEnabled_ = false;
+    std::string decimalSeparator_ = ".";
     TPointHistory History_;
 };

@@ -3,6 +3,8 @@
 
 #include "picture/pdf_loader.h"
 #include "picture/picture_file.h"
+#include "ui/shared_bytes_qt.h"
+#include "work/field_count.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -281,7 +283,7 @@ void ReadPoints(const TFields& f, std::int32_t maxPoints, TPointList& points) {
     }
 }
 
-QByteArray ReadPicture(const TFields& f, qint64 maxBytes) {
+TSharedBytes ReadPicture(const TFields& f, qint64 maxBytes) {
     const QJsonValue v = f.Get("picture");
     if (!v.isString())
         f.WrongType("picture");
@@ -299,18 +301,23 @@ QByteArray ReadPicture(const TFields& f, qint64 maxBytes) {
         Damaged(QStringLiteral("a figura guardada não pode ser lida"));
     if (decoded.decoded.size() > maxBytes)
         OutOfLimits(f.Name("picture"));
-    return decoded.decoded;
+    return SharedBytesOf(decoded.decoded);
 }
+
+// The reader and the writer below handle every field of the work; a field
+// added to TWork stops the build here until both do.
+static_assert(FieldCount<TWork>() == 22,
+              "a field of TWork is not read or written by the work file");
 
 TSavedWork ReadDocument(const TFields& top, const TWorkFileLimits& limits) {
     TSavedWork saved;
-    TWorkDocument& w = saved.Work;
+    TWork& w = saved.Work;
     w.Source = ReadSource(top.Object("source"));
     w.PicturePath = top.String("picturePath", kMaxPathChars).toStdString();
 
     const TFields area = top.Object("area");
-    saved.AreaWidth = static_cast<std::int32_t>(area.Integer("width", 1, kMaxAreaSide));
-    saved.AreaHeight = static_cast<std::int32_t>(area.Integer("height", 1, kMaxAreaSide));
+    w.AreaWidth = static_cast<std::int32_t>(area.Integer("width", 1, kMaxAreaSide));
+    w.AreaHeight = static_cast<std::int32_t>(area.Integer("height", 1, kMaxAreaSide));
 
     const TFields calib = top.Object("calibration");
     w.Calib.AxisX = ReadAxis(calib.Object("x"));
@@ -350,8 +357,7 @@ TSavedWork ReadDocument(const TFields& top, const TWorkFileLimits& limits) {
         w.LastScanRect = top.Rect("lastScan");
 
     w.Mensagens = top.Bool("messages");
-    w.TableEnabled = w.PointPagesEnabled() && w.PtsPixel.Count() > 0;
-    saved.SourceBytes = ReadPicture(top, limits.MaxPictureBytes);
+    w.SourceBytes = ReadPicture(top, limits.MaxPictureBytes);
     return saved;
 }
 
@@ -362,7 +368,7 @@ qint64 MaxWorkFileBytes(const TWorkFileLimits& limits) {
            kRestOfFileBytes;
 }
 
-QByteArray WorkFileBytes(const TWorkDocument& work, const QByteArray& sourceBytes) {
+QByteArray WorkFileBytes(const TWork& work) {
     const TRegion& r = work.Source.Region;
     QJsonObject top{
         {"source", QJsonObject{{"kind", KindName(work.Source.Kind)},
@@ -370,8 +376,8 @@ QByteArray WorkFileBytes(const TWorkDocument& work, const QByteArray& sourceByte
                                {"page", qint64(work.Source.Page)},
                                {"region", QJsonArray{r.Left, r.Top, r.Right, r.Bottom}}}},
         {"picturePath", QString::fromStdString(work.PicturePath)},
-        {"area", QJsonObject{{"width", qint64(work.Picture.View.Width)},
-                             {"height", qint64(work.Picture.View.Height)}}},
+        {"area",
+         QJsonObject{{"width", qint64(work.AreaWidth)}, {"height", qint64(work.AreaHeight)}}},
         {"calibration", QJsonObject{{"x", AxisValue(work.Calib.AxisX)},
                                     {"y", AxisValue(work.Calib.AxisY)},
                                     {"decX", qint64(work.Calib.DecX)},
@@ -397,7 +403,7 @@ QByteArray WorkFileBytes(const TWorkDocument& work, const QByteArray& sourceByte
                                    {"minMarkerPixels", qint64(work.ScanOptions.MinMarkerPixels)}}},
         {"lastScan", work.HasLastScan ? QJsonValue(RectValue(work.LastScanRect)) : QJsonValue()},
         {"messages", work.Mensagens},
-        {"picture", QString::fromLatin1(sourceBytes.toBase64())},
+        {"picture", QString::fromLatin1(ByteArrayOf(work.SourceBytes).toBase64())},
     };
     // The format's name and version come first, whatever the order of the
     // keys after them, so that a work file is told from a picture by its

@@ -1,7 +1,7 @@
 // The work file (.mirelda): the whole work on a picture, with the picture's own bytes, as JSON.
 #pragma once
 
-#include "work/work_document.h"
+#include "work/work.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,15 +14,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What a work file holds. Work has everything but the pixels (Picture and
-// Original are empty, no view, no undo history, no instruction); the picture
-// is rebuilt from SourceBytes, Work.Source (kind, page, region) and the area
-// size.
+// What a work file holds: the work, whose picture is rebuilt from its
+// SourceBytes, Source (kind, page, region) and area size.
 struct TSavedWork {
-    TWorkDocument Work;
-    QByteArray SourceBytes;     // the file or PDF as read; a pasted picture as PNG
-    std::int32_t AreaWidth = 0; // the picture area the work was done in
-    std::int32_t AreaHeight = 0;
+    TWork Work;
 };
 
 // How big a work file may be. The picture is the bulk of it: its bytes may
@@ -37,10 +32,9 @@ struct TWorkFileLimits {
 // refused before any of it is parsed.
 qint64 MaxWorkFileBytes(const TWorkFileLimits& limits = {});
 
-// The bytes of the work file of work (whose Picture gives the area size),
-// whose picture was read from sourceBytes. Doubles are written so that they
-// read back bit for bit.
-QByteArray WorkFileBytes(const TWorkDocument& work, const QByteArray& sourceBytes);
+// The bytes of the work file of work, its picture's bytes included. Doubles
+// are written so that they read back bit for bit.
+QByteArray WorkFileBytes(const TWork& work);
 
 // Reads a work file; throws TWorkFileError when it is damaged, of another
 // format or a newer one, or holds a value out of its limits. Checks nothing of
