@@ -35,14 +35,14 @@ struct TPhotoWindow {
         b = QPoint(area.width() * 3 / 4, area.height() * 3 / 4);
     }
     QImage Original() {
-        return QImage(t.doc().Original.View.Bits, t.doc().Original.View.Width,
-                      t.doc().Original.View.Height, t.doc().Original.View.BytesPerLine,
+        return QImage(t.doc().Original().View.Bits, t.doc().Original().View.Width,
+                      t.doc().Original().View.Height, t.doc().Original().View.BytesPerLine,
                       QImage::Format_RGB32);
     }
     // The original's pixels of the region the window holds.
     QRect OriginalRect() {
-        const TPixelView& o = t.doc().Original.View;
-        const TRect r = PixelRectOf(t.doc().Source.Region, o.Width, o.Height);
+        const TPixelView& o = t.doc().Original().View;
+        const TRect r = PixelRectOf(t.doc().Source().Region, o.Width, o.Height);
         return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
     }
     void Crop() {

@@ -5,6 +5,7 @@
 // first picture gave.
 #include "batch/batch_extract.h"
 #include "picture/picture_loader.h"
+#include "ui/shared_bytes_qt.h"
 #include "workfile/work_file.h"
 
 #include <QBuffer>
@@ -48,9 +49,10 @@ QImage Chart(int k) {
 }
 
 // A work made on chart 0: calibrated, the red range, the plot area scanned.
-TWorkDocument ChartWork(const QImage& chart) {
-    TWorkDocument w;
-    w.Picture = PixelsOf(chart);
+TWork ChartWork(const QImage& chart) {
+    TWork w;
+    w.AreaWidth = chart.width();
+    w.AreaHeight = chart.height();
     w.Source = TPictureSource{TPictureSource::TKind::File, "chart0.png", 0, {}};
     TAxisCalib& x = w.Calib.AxisX;
     x.Origin = {100, 850};
@@ -71,6 +73,13 @@ TWorkDocument ChartWork(const QImage& chart) {
     return w;
 }
 
+// The same work with png as its picture's bytes.
+TWork ChartWorkWith(const QImage& chart, const QByteArray& png) {
+    TWork w = ChartWork(chart);
+    w.SourceBytes = SharedBytesOf(png);
+    return w;
+}
+
 struct TFixture {
     QTemporaryDir folder;
     TExtractRequest request;
@@ -84,7 +93,7 @@ struct TFixture {
         request.WorkPath = folder.filePath("chart.mirelda");
         QFile work(request.WorkPath);
         if (!work.open(QIODevice::WriteOnly) ||
-            work.write(WorkFileBytes(ChartWork(chart0), png)) < 0)
+            work.write(WorkFileBytes(ChartWorkWith(chart0, png))) < 0)
             throw std::runtime_error("cannot write the work");
         for (int k = 0; k < kPictures; ++k) {
             request.Pictures << folder.filePath(QStringLiteral("chart%1.png").arg(k));

@@ -52,16 +52,20 @@ struct TScene {
 
     explicit TScene(int points) {
         const QImage original = Noise(kWidth * kScale, kHeight * kScale);
-        Doc.OpenPicture(PixelsOf(original.scaled(kWidth, kHeight)), PixelsOf(original), "noise");
-        Doc.ClickCond = ckcPontos;
-        Doc.Calib.AxisX.Origin = {60, 900};
-        Doc.Calib.AxisX.AxisPt = {1750, 880};
-        Doc.Calib.AxisY.Origin = {60, 900};
-        Doc.Calib.AxisY.AxisPt = {75, -4000000}; // a proposed end far outside the picture
+        TWork work;
+        work.PicturePath = "noise";
+        work.AreaWidth = kWidth;
+        work.AreaHeight = kHeight;
+        work.ClickCond = ckcPontos;
+        work.Calib.AxisX.Origin = {60, 900};
+        work.Calib.AxisX.AxisPt = {1750, 880};
+        work.Calib.AxisY.Origin = {60, 900};
+        work.Calib.AxisY.AxisPt = {75, -4000000}; // a proposed end far outside the picture
         std::mt19937 random(points);
         std::uniform_real_distribution<double> x(0, kWidth), y(0, kHeight);
         for (int i = 0; i < points; ++i)
-            Doc.PtsPixel.AddXY(x(random), y(random));
+            work.PtsPixel.AddXY(x(random), y(random));
+        Doc.Restore(work, PixelsOf(original.scaled(kWidth, kHeight)), PixelsOf(original));
         Area = std::make_unique<QWidget>();
         Area->resize(kWidth + 6, kHeight + 6);
         Layer = new QWidget(Area.get());
@@ -96,7 +100,7 @@ BENCHMARK(BM_LoupeMove)
 
 void BM_BareCopyOfSquare(benchmark::State& state) {
     TScene scene(0);
-    const TPixelView& original = scene.Doc.Original.View;
+    const TPixelView& original = scene.Doc.Original().View;
     QImage cached(TLoupe::kSide, TLoupe::kSide, QImage::Format_RGB32);
     std::int64_t i = 0;
     for (auto _ : state) {

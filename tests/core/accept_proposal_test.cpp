@@ -47,22 +47,22 @@ TEST(AcceptProposal, StoresBothAxesAndPicksPoints) {
     const TCalibProposal p = ObliqueProposal();
     doc.AcceptProposal(p);
 
-    EXPECT_EQ(doc.ClickCond, ckcPontos);
-    EXPECT_EQ(doc.Calib.AxisX.Origin, p.Origin);
-    EXPECT_EQ(doc.Calib.AxisY.Origin, p.Origin);
-    EXPECT_EQ(doc.Calib.AxisX.AxisPt, p.AxisPtX);
-    EXPECT_EQ(doc.Calib.AxisY.AxisPt, p.AxisPtY);
-    EXPECT_FALSE(doc.Calib.AxisX.RefAtOrigin);
-    EXPECT_FALSE(doc.Calib.AxisY.RefAtOrigin);
-    EXPECT_EQ(doc.Choices.EscX, TScaleKind::Linear);
-    EXPECT_EQ(doc.Choices.EscY, TScaleKind::Logarithmic);
-    EXPECT_FALSE(doc.Choices.Cy0Sim);
-    EXPECT_FALSE(doc.Choices.Cx0Sim);
+    EXPECT_EQ(doc.ClickCond(), ckcPontos);
+    EXPECT_EQ(doc.Calib().AxisX.Origin, p.Origin);
+    EXPECT_EQ(doc.Calib().AxisY.Origin, p.Origin);
+    EXPECT_EQ(doc.Calib().AxisX.AxisPt, p.AxisPtX);
+    EXPECT_EQ(doc.Calib().AxisY.AxisPt, p.AxisPtY);
+    EXPECT_FALSE(doc.Calib().AxisX.RefAtOrigin);
+    EXPECT_FALSE(doc.Calib().AxisY.RefAtOrigin);
+    EXPECT_EQ(doc.Choices().EscX, TScaleKind::Linear);
+    EXPECT_EQ(doc.Choices().EscY, TScaleKind::Logarithmic);
+    EXPECT_FALSE(doc.Choices().Cy0Sim);
+    EXPECT_FALSE(doc.Choices().Cx0Sim);
     // The references read back their values, as after typing them.
-    EXPECT_NEAR(doc.Calib.PixelToX(p.X.RefPt1, doc.Choices), 10, 1e-9);
-    EXPECT_NEAR(doc.Calib.PixelToX(p.X.RefPt2, doc.Choices), 40, 1e-9);
-    EXPECT_NEAR(doc.Calib.PixelToY(p.Y.RefPt1, doc.Choices), 1, 1e-9);
-    EXPECT_NEAR(doc.Calib.PixelToY(p.Y.RefPt2, doc.Choices), 1000, 1e-6);
+    EXPECT_NEAR(doc.Calib().PixelToX(p.X.RefPt1, doc.Choices()), 10, 1e-9);
+    EXPECT_NEAR(doc.Calib().PixelToX(p.X.RefPt2, doc.Choices()), 40, 1e-9);
+    EXPECT_NEAR(doc.Calib().PixelToY(p.Y.RefPt1, doc.Choices()), 1, 1e-9);
+    EXPECT_NEAR(doc.Calib().PixelToY(p.Y.RefPt2, doc.Choices()), 1000, 1e-6);
     ASSERT_FALSE(view.Calls.empty());
     EXPECT_EQ(view.Calls.front(), "choices"); // the selectors show the scales first
     EXPECT_EQ(view.Calls.back(), "redraw");
@@ -73,19 +73,19 @@ TEST(AcceptProposal, StoresBothAxesAndPicksPoints) {
 TEST(AcceptProposal, ProposalThatCannotBeFittedChangesNothing) {
     TWorkDocument doc;
     doc.OpenPicture(BlankPicture(), BlankPicture(), "chart.png");
-    const TCalibration before = doc.Calib;
+    const TCalibration before = doc.Calib();
     TCalibProposal p = ObliqueProposal();
     p.X.RefPt2 = p.X.RefPt1;
     EXPECT_THROW(doc.AcceptProposal(p), TZeroDivideError);
-    EXPECT_EQ(doc.ClickCond, ckcEixoX1);
-    EXPECT_TRUE(doc.Choices.Cy0Sim);
-    EXPECT_EQ(doc.Calib.AxisX.Origin, before.AxisX.Origin);
-    EXPECT_TRUE(doc.Calib.AxisX.RefAtOrigin);
+    EXPECT_EQ(doc.ClickCond(), ckcEixoX1);
+    EXPECT_TRUE(doc.Choices().Cy0Sim);
+    EXPECT_EQ(doc.Calib().AxisX.Origin, before.AxisX.Origin);
+    EXPECT_TRUE(doc.Calib().AxisX.RefAtOrigin);
 }
 
 TEST(AcceptProposal, WithoutPictureDoesNothing) {
     TWorkDocument doc;
     doc.AcceptProposal(ObliqueProposal());
-    EXPECT_EQ(doc.ClickCond, ckcNone);
-    EXPECT_EQ(doc.Calib.AxisX.Origin, (TPoint{}));
+    EXPECT_EQ(doc.ClickCond(), ckcNone);
+    EXPECT_EQ(doc.Calib().AxisX.Origin, (TPoint{}));
 }

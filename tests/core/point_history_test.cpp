@@ -43,7 +43,7 @@ void Make(TWorkDocument& doc, const Step& s) {
     case Op::Erase:
     case Op::Scan:
     case Op::BadScan:
-        doc.SpacingX = s.op == Op::BadScan ? "x" : "1";
+        doc.SetSpacing(TAxisKind::X, s.op == Op::BadScan ? "x" : "1");
         s.op == Op::Erase ? doc.DefState(ckcApagar) : doc.DefState(ckcPtsClr);
         doc.PressAt(s.a);
         doc.DragTo(s.b);
@@ -144,7 +144,7 @@ TEST(PointHistoryDocument, SequencesGiveBackExactLists) {
             const Step& s = seq.steps[i];
             SCOPED_TRACE("step " + std::to_string(i));
             Make(doc, s);
-            const TPts now = Points(doc.PtsPixel);
+            const TPts now = Points(doc.PtsPixel());
             if (s.sameAs == -2)
                 EXPECT_EQ(now, s.points);
             else if (s.sameAs == -1)
@@ -158,7 +158,7 @@ TEST(PointHistoryDocument, SequencesGiveBackExactLists) {
             EXPECT_EQ(doc.UndoName(), s.undoName);
             // Undo and redo set "&Gerar Tabela" as the points require.
             if (s.op == Op::Undo || s.op == Op::Redo) {
-                EXPECT_EQ(doc.TableEnabled, !now.empty());
+                EXPECT_EQ(doc.TableEnabled(), !now.empty());
             }
             after.push_back(now);
         }

@@ -209,32 +209,38 @@ void Perform(TWorkDocument& doc, TScriptedView& view, const Action& a) {
         doc.Release();
         break;
     case Act::Erase:
-        doc.EraseChosen = true;
+        doc.SetEraseChosen(true);
         doc.EraseClicked();
         break;
     case Act::EraseKey:
-        doc.EraseChosen = true;
+        doc.SetEraseChosen(true);
         break;
     case Act::Insert:
-        doc.EraseChosen = false;
+        doc.SetEraseChosen(false);
         doc.InsertClicked();
         break;
     case Act::Scan:
         doc.ScanClicked();
         break;
     case Act::Spacing:
-        doc.SpacingX = a.text;
-        doc.SpacingY = a.text2;
+        doc.SetSpacing(TAxisKind::X, a.text);
+        doc.SetSpacing(TAxisKind::Y, a.text2);
         break;
-    case Act::Crossing:
-        (a.axis == X ? doc.Choices.Cy0Sim : doc.Choices.Cx0Sim) = a.choice;
+    case Act::Crossing: {
+        TCalibChoices choices = doc.Choices();
+        (a.axis == X ? choices.Cy0Sim : choices.Cx0Sim) = a.choice;
+        doc.SetChoices(choices);
         doc.CrossingChosen(a.axis);
         break;
-    case Act::Scale:
-        (a.axis == X ? doc.Choices.EscX : doc.Choices.EscY) =
+    }
+    case Act::Scale: {
+        TCalibChoices choices = doc.Choices();
+        (a.axis == X ? choices.EscX : choices.EscY) =
             a.choice ? TScaleKind::Logarithmic : TScaleKind::Linear;
+        doc.SetChoices(choices);
         doc.ScaleChosen(a.axis);
         break;
+    }
     case Act::Redefine:
         doc.RedefineAxes();
         break;
@@ -248,7 +254,7 @@ void Perform(TWorkDocument& doc, TScriptedView& view, const Action& a) {
         doc.PageChosen(a.page);
         break;
     case Act::Separator:
-        doc.DecimalSeparator = a.text;
+        doc.SetDecimalSeparator(a.text);
         break;
     case Act::Detach:
         doc.SetView(nullptr);
@@ -733,7 +739,7 @@ TEST(WorkDocument, ClickSequences) {
             const Step& step = c.steps[i];
             const Action& a = step.action;
             const Expect& e = step.expect;
-            const TClickCondition before = doc.ClickCond;
+            const TClickCondition before = doc.ClickCond();
             const std::size_t prompts = view.Prompts.size();
 
             EXPECT_EQ(Attempt(doc, view, a), e.error ? e.error : "");
@@ -746,14 +752,14 @@ TEST(WorkDocument, ClickSequences) {
             for (const Change& change : e.set)
                 change(want);
 
-            EXPECT_EQ(NameOf(doc.ClickCond), NameOf(e.cond));
-            ExpectAxis(doc.Calib.AxisX, want.Calib.AxisX, "X");
-            ExpectAxis(doc.Calib.AxisY, want.Calib.AxisY, "Y");
-            ExpectChoices(doc.Choices, want.Choices);
-            EXPECT_EQ(PointsOf(doc.PtsPixel), e.points);
-            EXPECT_EQ(doc.TableEnabled, e.table);
+            EXPECT_EQ(NameOf(doc.ClickCond()), NameOf(e.cond));
+            ExpectAxis(doc.Calib().AxisX, want.Calib.AxisX, "X");
+            ExpectAxis(doc.Calib().AxisY, want.Calib.AxisY, "Y");
+            ExpectChoices(doc.Choices(), want.Choices);
+            EXPECT_EQ(PointsOf(doc.PtsPixel()), e.points);
+            EXPECT_EQ(doc.TableEnabled(), e.table);
             // Only a press in an erase or scan condition leaves a rectangle being dragged.
-            EXPECT_EQ(doc.Dragging,
+            EXPECT_EQ(doc.Dragging(),
                       a.act == Act::Press && (e.cond == ckcApagar || e.cond == ckcPtsClr));
             EXPECT_TRUE(view.Values.empty()) << "the value box was not asked";
             EXPECT_TRUE(view.Answers.empty()) << "the dashed-line question was not asked";
@@ -848,11 +854,11 @@ TEST(WorkDocument, MessagesFollowMensagens) {
         TWorkDocument doc;
         TScriptedView view;
         doc.SetView(&view);
-        doc.Mensagens = c.mensagens;
+        doc.SetMensagens(c.mensagens);
         for (const Step& step : c.steps)
             EXPECT_EQ(Attempt(doc, view, step.action), "");
         EXPECT_EQ(view.Informed, c.informed);
-        EXPECT_EQ(doc.Instruction, c.instruction);
+        EXPECT_EQ(doc.Instruction(), c.instruction);
     }
 }
 
@@ -920,7 +926,7 @@ TEST(WorkDocument, ViewCalls) {
         TWorkDocument doc;
         TScriptedView view;
         doc.SetView(&view);
-        doc.Mensagens = false;
+        doc.SetMensagens(false);
         for (const Step& step : c.before)
             ASSERT_EQ(Attempt(doc, view, step.action), "");
         view.Calls.clear();
@@ -955,15 +961,15 @@ TEST(WorkDocument, ReadOutAndTable) {
         TWorkDocument doc;
         TScriptedView view;
         doc.SetView(&view);
-        doc.DecimalSeparator = c.separator;
+        doc.SetDecimalSeparator(c.separator);
         for (const Action& a : {Open(), Press(kOrigin), Yes(kAxisX), Press(kRefX1, c.xRef),
                                 Press(kRefY1, "50"), Press(c.at)})
             ASSERT_EQ(Attempt(doc, view, a), "");
-        ASSERT_EQ(doc.ClickCond, ckcPontos);
+        ASSERT_EQ(doc.ClickCond(), ckcPontos);
         EXPECT_EQ(doc.ReadOut(c.at), c.readOut);
         doc.MakeTable();
-        ASSERT_EQ(doc.PtsValue.Count(), 1);
-        EXPECT_DOUBLE_EQ(doc.PtsValue[0].X, c.x);
-        EXPECT_DOUBLE_EQ(doc.PtsValue[0].Y, c.y);
+        ASSERT_EQ(doc.PtsValue().Count(), 1);
+        EXPECT_DOUBLE_EQ(doc.PtsValue()[0].X, c.x);
+        EXPECT_DOUBLE_EQ(doc.PtsValue()[0].Y, c.y);
     }
 }

@@ -87,7 +87,7 @@ QByteArray RandomBytes(int count) {
 }
 
 // What the work holds, to see that a refusal changed nothing of it.
-struct TWork {
+struct TWorkSeen {
     QImage picture;
     std::vector<std::pair<double, double>> points;
     TClickCondition condition;
@@ -95,18 +95,20 @@ struct TWork {
     QString panels[3];
     bool tableEnabled;
 
-    explicit TWork(Tf_mirelda& w)
-        : picture(Layer(w, "i_grafico")->Bitmap().copy()), condition(w.Document().ClickCond),
-          slopeX(w.Document().Calib.AxisX.Slope), interceptX(w.Document().Calib.AxisX.Intercept),
-          slopeY(w.Document().Calib.AxisY.Slope), interceptY(w.Document().Calib.AxisY.Intercept),
+    explicit TWorkSeen(Tf_mirelda& w)
+        : picture(Layer(w, "i_grafico")->Bitmap().copy()), condition(w.Document().ClickCond()),
+          slopeX(w.Document().Calib().AxisX.Slope),
+          interceptX(w.Document().Calib().AxisX.Intercept),
+          slopeY(w.Document().Calib().AxisY.Slope),
+          interceptY(w.Document().Calib().AxisY.Intercept),
           tableEnabled(Find<QPushButton>(w, "b_gerar_tabela")->isEnabled()) {
-        for (const TPointClass& p : w.Document().PtsPixel)
+        for (const TPointClass& p : w.Document().PtsPixel())
             points.emplace_back(p.X, p.Y);
         for (int i = 0; i < 3; ++i)
             panels[i] = PanelText(w, i);
     }
 
-    bool operator==(const TWork& o) const {
+    bool operator==(const TWorkSeen& o) const {
         return picture == o.picture && points == o.points && condition == o.condition &&
                slopeX == o.slopeX && interceptX == o.interceptX && slopeY == o.slopeY &&
                interceptY == o.interceptY && panels[0] == o.panels[0] && panels[1] == o.panels[1] &&
@@ -261,9 +263,9 @@ void TBadPictureTest::badFileOverWork() {
     CalibrateChart(t, ChartOfAreaSize(t));
     t.Click({260, 310});
     t.Click({300, 250});
-    QCOMPARE(t.doc().PtsPixel.Count(), 2);
+    QCOMPARE(t.doc().PtsPixel().Count(), 2);
     t.dialogs.ClearLog();
-    const TWork before(t.w());
+    const TWorkSeen before(t.w());
 
     const QString path = MakeFile(kind, name);
     if (answer != TAnswer::None)
@@ -273,20 +275,20 @@ void TBadPictureTest::badFileOverWork() {
     QVERIFY2(t.dialogs.Unexpected.isEmpty(), qPrintable(t.dialogs.Unexpected.join("; ")));
     if (answer == TAnswer::None) {
         QCOMPARE(t.dialogs.Errors(), QStringList{message});
-        QVERIFY(TWork(t.w()) == before);
+        QVERIFY(TWorkSeen(t.w()) == before);
         return;
     }
     QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::YesNo), QStringList{message});
     QVERIFY(t.dialogs.Errors().isEmpty());
     if (answer == TAnswer::Nao) {
-        QVERIFY(TWork(t.w()) == before);
+        QVERIFY(TWorkSeen(t.w()) == before);
         return;
     }
     // Opened as any picture: the new chart over the area, no points, the axis definition restarted,
     // the new path shown.
     QVERIFY(Layer(t.w(), "i_grafico")->Bitmap() != before.picture);
-    QCOMPARE(t.doc().PtsPixel.Count(), 0);
-    QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+    QCOMPARE(t.doc().PtsPixel().Count(), 0);
+    QCOMPARE(t.doc().ClickCond(), ckcEixoX1);
     QCOMPARE(PanelText(t.w(), 2), QDir::toNativeSeparators(path));
     QCOMPARE(PanelText(t.w(), 0), QString());
     QVERIFY(!Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
@@ -303,7 +305,7 @@ void TBadPictureTest::damagedFirstPictureAsksWithoutWorkToLose() {
     QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::YesNo),
              QStringList{"A imagem \"first.bmp\" está danificada ou incompleta: o arquivo termina "
                          "antes do fim da imagem. Abri-la assim mesmo?"});
-    QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+    QCOMPARE(t.doc().ClickCond(), ckcEixoX1);
     QCOMPARE(PanelText(t.w(), 2), QDir::toNativeSeparators(path));
 }
 

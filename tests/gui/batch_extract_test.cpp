@@ -63,20 +63,21 @@ public:
 // A work done on chart 0 as the window does it: the axes clicked, the
 // references typed ((10, 0) and (0, 100)), a red colour range and one
 // rectangle scanned over the curve.
-TWorkDocument ChartWork(const QImage& chart, bool scanned = true) {
+TWork ChartWork(const QImage& chart, bool scanned = true) {
     TScriptedView view;
     view.Values = {"10", "100"};
     TWorkDocument w;
     w.SetView(&view);
-    w.Mensagens = false;
-    w.Source = TPictureSource{TPictureSource::TKind::File, "chart0.png", 0, {}};
+    w.SetMensagens(false);
+    w.SourceChosen(TPictureSource{TPictureSource::TKind::File, "chart0.png", 0, {}}, {},
+                   "chart0.png");
     w.OpenPicture(PixelsOf(chart), PixelsOf(chart), "chart0.png");
     w.PressAt({50, 250});
     w.PressAt({350, 250});
     w.PressAt({350, 250});
     w.PressAt({50, 50});
-    w.ColorRange.SetColorA(0x000000C8);
-    w.ColorRange.SetColorB(0x003C3CFF);
+    w.SetColorA(0x000000C8);
+    w.SetColorB(0x003C3CFF);
     if (scanned) {
         w.ScanClicked();
         w.PressAt({55, 20});
@@ -84,7 +85,7 @@ TWorkDocument ChartWork(const QImage& chart, bool scanned = true) {
         w.Release();
     }
     w.SetView(nullptr);
-    return w;
+    return w.Work();
 }
 
 // A folder with the work on chart 0 and the pictures of charts 1..3.
@@ -202,7 +203,7 @@ void BatchExtractTest::aCroppedWorkTakesItsRegionOfEachPicture() {
     // The work was done on the middle of a page twice the chart's size: each
     // page's middle is cut out as the picture area showed it.
     TFixture f;
-    TWorkDocument cropped = ChartWork(Chart(0));
+    TWork cropped = ChartWork(Chart(0));
     cropped.Source.Region = TRegion{0.25, 0.25, 0.75, 0.75};
     WriteBytes(f.work, WorkFileBytes(cropped, PngOf(Chart(0))));
     QImage page(2 * kWidth, 2 * kHeight, QImage::Format_RGB32);
@@ -224,11 +225,11 @@ void BatchExtractTest::aWorkThatCannotBeRepeatedStopsBeforeAnyPicture_data() {
     const QImage chart = Chart(0);
     QTest::newRow("no scan") << WorkFileBytes(ChartWork(chart, false), PngOf(chart))
                              << "O trabalho não tem uma busca por cor para repetir";
-    TWorkDocument uncalibrated = ChartWork(chart);
+    TWork uncalibrated = ChartWork(chart);
     uncalibrated.ClickCond = ckcEscalaY;
     QTest::newRow("axes not done")
         << WorkFileBytes(uncalibrated, PngOf(chart)) << "O trabalho não tem os eixos calibrados";
-    TWorkDocument badSpacing = ChartWork(chart);
+    TWork badSpacing = ChartWork(chart);
     badSpacing.SpacingY = "2,5";
     QTest::newRow("spacing not whole")
         << WorkFileBytes(badSpacing, PngOf(chart)) << "O espaçamento \"2,5\" do trabalho";

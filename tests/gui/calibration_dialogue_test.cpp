@@ -353,7 +353,7 @@ class CalibrationDialogueTest : public QObject {
         Tf_mirelda& w = t.w();
         const Action& a = step.action;
         const Expect& e = step.expect;
-        const TClickCondition before = w.Document().ClickCond;
+        const TClickCondition before = w.Document().ClickCond();
         t.dialogs.ClearLog();
         switch (a.act) {
         case Act::Open:
@@ -400,8 +400,9 @@ class CalibrationDialogueTest : public QObject {
         if (a.yes >= 0)
             QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::YesNo), QStringList{kQuestion});
 
-        QVERIFY2(w.Document().ClickCond == e.cond,
-                 (where + ": condition " + QByteArray::number(w.Document().ClickCond)).constData());
+        QVERIFY2(
+            w.Document().ClickCond() == e.cond,
+            (where + ": condition " + QByteArray::number(w.Document().ClickCond())).constData());
         QCOMPARE(PanelText(w, 1), QString::fromUtf8(e.panel));
         QStringList messages;
         for (const char* m : e.messages)
@@ -417,9 +418,9 @@ class CalibrationDialogueTest : public QObject {
         if (picking && a.act != Act::Choose)
             QCOMPARE(Find<QTabWidget>(w, "PageControl1")->currentIndex(), 1);
 
-        const TColor axisColor = w.Document().ClrAxes;
-        const QPoint midX = Middle(w.Document().Calib.AxisX);
-        const QPoint midY = Middle(w.Document().Calib.AxisY);
+        const TColor axisColor = w.Document().ClrAxes();
+        const QPoint midX = Middle(w.Document().Calib().AxisX);
+        const QPoint midY = Middle(w.Document().Calib().AxisY);
         QCOMPARE(LayerPixel(*Layer(w, "i_paint"), midX.x(), midX.y()),
                  e.axes != kNoAxes ? axisColor : kEmptyColor);
         QCOMPARE(LayerPixel(*Layer(w, "i_paint"), midY.x(), midY.y()),
@@ -492,11 +493,11 @@ private slots:
             t.Click(p);
         QVERIFY(t.dialogs.Unexpected.isEmpty());
         QVERIFY(t.dialogs.Errors().isEmpty());
-        QCOMPARE(w.Document().ClickCond, ckcPontos);
+        QCOMPARE(w.Document().ClickCond(), ckcPontos);
         QCOMPARE(PanelText(w, 1), QString(kPanelPoints));
         QCOMPARE(Find<QTabWidget>(w, "PageControl1")->currentIndex(), 1);
-        QCOMPARE(w.Document().Calib.PixelToX(ToTPoint(pixel), w.Document().Choices), x);
-        QCOMPARE(w.Document().Calib.PixelToY(ToTPoint(pixel), w.Document().Choices), y);
+        QCOMPARE(w.Document().Calib().PixelToX(ToTPoint(pixel), w.Document().Choices()), x);
+        QCOMPARE(w.Document().Calib().PixelToY(ToTPoint(pixel), w.Document().Choices()), y);
     }
 
     // The proposed Y axis is dashed, one pixel wide, in the axis colour on
@@ -513,14 +514,14 @@ private slots:
         dialogs.YesNoAnswers = {true};
         QTest::mouseClick(Layer(w, "i_paint"), Qt::LeftButton, Qt::NoModifier, kOrigin);
         QTest::mouseClick(Layer(w, "i_paint"), Qt::LeftButton, Qt::NoModifier, kAxisX);
-        QCOMPARE(w.Document().ClickCond, ckcEscalaX);
-        QCOMPARE(w.Document().Calib.AxisY.Origin, ToTPoint(kOrigin));
-        QCOMPARE(w.Document().Calib.AxisY.AxisPt, (TPoint{kOrigin.x(), 0}));
+        QCOMPARE(w.Document().ClickCond(), ckcEscalaX);
+        QCOMPARE(w.Document().Calib().AxisY.Origin, ToTPoint(kOrigin));
+        QCOMPARE(w.Document().Calib().AxisY.AxisPt, (TPoint{kOrigin.x(), 0}));
 
         int drawn = 0, gaps = 0;
         for (int y = 1; y < kOrigin.y(); ++y) {
             const TColor c = RgbToTColor(dialogs.backAtQuestion.pixel(kOrigin.x(), y));
-            drawn += c == w.Document().ClrAxes;
+            drawn += c == w.Document().ClrAxes();
             gaps += c == kEmptyColor;
             QCOMPARE(RgbToTColor(dialogs.backAtQuestion.pixel(kOrigin.x() - 1, y)), kEmptyColor);
             QCOMPARE(RgbToTColor(dialogs.backAtQuestion.pixel(kOrigin.x() + 1, y)), kEmptyColor);
@@ -537,9 +538,9 @@ private slots:
         const QPoint steep(80, 450);
         QTest::mouseClick(Layer(w, "i_paint"), Qt::LeftButton, Qt::NoModifier, kOrigin);
         QTest::mouseClick(Layer(w, "i_paint"), Qt::LeftButton, Qt::NoModifier, steep);
-        QCOMPARE(w.Document().ClickCond, ckcEixoY2);
+        QCOMPARE(w.Document().ClickCond(), ckcEixoY2);
         const int W = Layer(w, "i_paint")->width();
-        QCOMPARE(w.Document().Calib.AxisY.AxisPt.X, W - 10);
+        QCOMPARE(w.Document().Calib().AxisY.AxisPt.X, W - 10);
         QVERIFY(dialogs.Unexpected.isEmpty());
     }
 
@@ -564,9 +565,9 @@ private slots:
             t.dialogs.InputAnswers = {"10", "50"};
             for (QPoint p : {kOrigin, kAxisX, kRefX1, kRefY1})
                 t.Click(p);
-            QCOMPARE(w.Document().ClickCond, ckcPontos);
+            QCOMPARE(w.Document().ClickCond(), ckcPontos);
         }
-        const TClickCondition before = w.Document().ClickCond;
+        const TClickCondition before = w.Document().ClickCond();
         QComboBox* scale =
             yAxis ? Find<QComboBox>(w, "combobox_esc_y") : Find<QComboBox>(w, "combobox_esc_x");
         QComboBox* crossing =
@@ -579,7 +580,7 @@ private slots:
         QVERIFY(other->isEnabled());
         QCOMPARE(other->currentIndex(), kSim);
         const TClickCondition asked = yAxis ? ckcEscalaY2 : ckcEscalaX22;
-        QCOMPARE(w.Document().ClickCond, calibrated ? asked : before);
+        QCOMPARE(w.Document().ClickCond(), calibrated ? asked : before);
         QVERIFY(ChooseWithKeys(scale, kLinear));
         QVERIFY(crossing->isEnabled());
         QCOMPARE(crossing->currentText(), QString("Não"));
@@ -597,10 +598,10 @@ private slots:
         t.dialogs.InputAnswers = {"-10", "-5", "50"};
         for (QPoint p : {kOrigin, kAxisX, kRefX1, kRefX2, kRefY1})
             t.Click(p);
-        QCOMPARE(w.Document().ClickCond, ckcPontos);
+        QCOMPARE(w.Document().ClickCond(), ckcPontos);
         QVERIFY(ChooseWithKeys(Find<QComboBox>(w, "combobox_esc_x"), kLog));
         QCOMPARE(t.dialogs.Errors(), QStringList{kInvalidOp});
-        QCOMPARE(w.Document().ClickCond, ckcPontos);
+        QCOMPARE(w.Document().ClickCond(), ckcPontos);
         QCOMPARE(Find<QComboBox>(w, "combobox_esc_x")->currentIndex(), kLog);
         QCOMPARE(Find<QComboBox>(w, "combobox_cy0")->currentIndex(), kNao);
         QVERIFY(!Find<QComboBox>(w, "combobox_cy0")->isEnabled());
@@ -617,22 +618,22 @@ private slots:
         t.dialogs.InputAnswers = {"10", "6", "50"}; // X: 10 at 200 px, 6 at 100 px
         for (QPoint p : {kOrigin, kAxisX, kRefX1, kRefX2, kRefY1})
             t.Click(p);
-        QCOMPARE(w.Document().ClickCond, ckcPontos);
-        QVERIFY(!w.Document().Calib.AxisX.RefAtOrigin);
+        QCOMPARE(w.Document().ClickCond(), ckcPontos);
+        QVERIFY(!w.Document().Calib().AxisX.RefAtOrigin);
         const TPoint origin = ToTPoint(kOrigin);
-        QCOMPARE(w.Document().Calib.PixelToX(origin, w.Document().Choices), 2.0);
+        QCOMPARE(w.Document().Calib().PixelToX(origin, w.Document().Choices()), 2.0);
 
         QVERIFY(ChooseWithKeys(Find<QComboBox>(w, "combobox_cy0"), kSim));
-        QCOMPARE(w.Document().ClickCond, ckcPontos);
-        QCOMPARE(w.Document().Calib.AxisX.RefPt2, origin);
-        QCOMPARE(w.Document().Calib.AxisX.RefVal2, 0.0);
-        QCOMPARE(w.Document().Calib.PixelToX(origin, w.Document().Choices), 0.0);
-        QCOMPARE(w.Document().Calib.PixelToX(ToTPoint(kRefX2), w.Document().Choices), 5.0);
+        QCOMPARE(w.Document().ClickCond(), ckcPontos);
+        QCOMPARE(w.Document().Calib().AxisX.RefPt2, origin);
+        QCOMPARE(w.Document().Calib().AxisX.RefVal2, 0.0);
+        QCOMPARE(w.Document().Calib().PixelToX(origin, w.Document().Choices()), 0.0);
+        QCOMPARE(w.Document().Calib().PixelToX(ToTPoint(kRefX2), w.Document().Choices()), 5.0);
 
         t.dialogs.ClearLog();
         QVERIFY(ChooseWithKeys(Find<QComboBox>(w, "combobox_cy0"), kNao));
-        QCOMPARE(w.Document().ClickCond, ckcPontos);
-        QCOMPARE(w.Document().Calib.PixelToX(ToTPoint(kRefX2), w.Document().Choices), 5.0);
+        QCOMPARE(w.Document().ClickCond(), ckcPontos);
+        QCOMPARE(w.Document().Calib().PixelToX(ToTPoint(kRefX2), w.Document().Choices()), 5.0);
         QVERIFY(t.dialogs.Log.empty());
         QVERIFY(t.dialogs.Unexpected.isEmpty());
     }
@@ -648,18 +649,18 @@ private slots:
         t.dialogs.InputAnswers = {"10", "x1"};
         for (QPoint p : {kOrigin, kAxisX, kRefX1, kRefY1})
             t.Click(p);
-        QCOMPARE(w.Document().ClickCond, ckcEscalaY);
-        QCOMPARE(w.Document().Calib.AxisY.RefVal1, 0.0);
-        QCOMPARE(w.Document().Calib.AxisY.RefPt1, TPoint{});
-        QCOMPARE(w.Document().Calib.AxisY.RefAtOrigin, true);
+        QCOMPARE(w.Document().ClickCond(), ckcEscalaY);
+        QCOMPARE(w.Document().Calib().AxisY.RefVal1, 0.0);
+        QCOMPARE(w.Document().Calib().AxisY.RefPt1, TPoint{});
+        QCOMPARE(w.Document().Calib().AxisY.RefAtOrigin, true);
 
         t.dialogs.InputAnswers = {"50", "7"};
         t.Click(kRefY1);
         t.Click(kRefY1); // the same point twice: the Y fit divides by zero
-        QCOMPARE(w.Document().ClickCond, ckcEscalaY2);
-        QCOMPARE(w.Document().Calib.AxisY.RefVal2, 7.0);
-        QCOMPARE(w.Document().Calib.AxisY.RefPt2, ToTPoint(kRefY1));
-        QCOMPARE(w.Document().Calib.AxisY.RefAtOrigin, false);
+        QCOMPARE(w.Document().ClickCond(), ckcEscalaY2);
+        QCOMPARE(w.Document().Calib().AxisY.RefVal2, 7.0);
+        QCOMPARE(w.Document().Calib().AxisY.RefPt2, ToTPoint(kRefY1));
+        QCOMPARE(w.Document().Calib().AxisY.RefAtOrigin, false);
         QCOMPARE(t.dialogs.Errors(),
                  (QStringList{"'x1' is not a valid floating point value.", kZeroDivide}));
         QVERIFY(!Find<QWidget>(w, "tabsheetManualPts")->isEnabled());
@@ -676,23 +677,23 @@ private slots:
 
         TWindowUnderTest t;
         Tf_mirelda& w = t.w();
-        QCOMPARE(w.Document().DecimalSeparator, std::string(","));
+        QCOMPARE(w.Document().DecimalSeparator(), std::string(","));
         t.OpenPicture(chartPath_);
         t.dialogs.YesNoAnswers = {true};
         t.dialogs.InputAnswers = {"1.5"};
         for (QPoint p : {kOrigin, kAxisX, kRefX1})
             t.Click(p);
         QCOMPARE(t.dialogs.Errors(), QStringList{"'1.5' is not a valid floating point value."});
-        QCOMPARE(w.Document().ClickCond, ckcEscalaX);
-        QCOMPARE(w.Document().Calib.AxisX.RefVal1, 0.0);
+        QCOMPARE(w.Document().ClickCond(), ckcEscalaX);
+        QCOMPARE(w.Document().Calib().AxisX.RefVal1, 0.0);
 
         t.dialogs.InputAnswers = {"1,5", "2,5"};
         t.Click(kRefX1);
         t.Click(kRefY1);
-        QCOMPARE(w.Document().ClickCond, ckcPontos);
-        QCOMPARE(w.Document().Calib.AxisX.RefVal1, 1.5);
-        QCOMPARE(w.Document().Calib.AxisY.RefVal1, 2.5);
-        QCOMPARE(w.Document().Calib.PixelToX(ToTPoint(kRefX1), w.Document().Choices), 1.5);
+        QCOMPARE(w.Document().ClickCond(), ckcPontos);
+        QCOMPARE(w.Document().Calib().AxisX.RefVal1, 1.5);
+        QCOMPARE(w.Document().Calib().AxisY.RefVal1, 2.5);
+        QCOMPARE(w.Document().Calib().PixelToX(ToTPoint(kRefX1), w.Document().Choices()), 1.5);
         QVERIFY(t.dialogs.Unexpected.isEmpty());
     }
 };

@@ -88,20 +88,20 @@ private slots:
         TWindowUnderTest t;
         const QImage chart = ChartWithCurve(t);
         CalibrateChart(t, chart);
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         // A clicked point on the run keeps scan hits within dX, dY away.
         t.Click({kRunLast, kRunY});
 
         TPointList expected;
-        expected.Copy(t.doc().PtsPixel);
-        literal::FindPtsByColor(t.doc().ColorRange, Layer(t.w(), "i_grafico")->View(),
+        expected.Copy(t.doc().PtsPixel());
+        literal::FindPtsByColor(t.doc().ColorRange(), Layer(t.w(), "i_grafico")->View(),
                                 TRect{110, 90, 490, 320}, expected, 2, 2);
         StartScan(t);
-        QCOMPARE(t.doc().ClickCond, ckcPtsClr);
+        QCOMPARE(t.doc().ClickCond(), ckcPtsClr);
         t.Drag(from, to);
 
-        QCOMPARE(PointsOf(t.doc().PtsPixel), PointsOf(expected));
-        const QList<QPoint> found = PointsOf(t.doc().PtsPixel, 1);
+        QCOMPARE(PointsOf(t.doc().PtsPixel()), PointsOf(expected));
+        const QList<QPoint> found = PointsOf(t.doc().PtsPixel(), 1);
         QVERIFY(found.size() > 60);
         for (const QPoint& p : found)
             QCOMPARE(chart.pixelColor(p), kCurveBlue);
@@ -112,11 +112,11 @@ private slots:
             onRun << QPoint(x, kRunY);
         QCOMPARE(found.mid(0, onRun.size()), onRun);
 
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         QVERIFY(Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
         QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), found.last().x(), found.last().y()),
-                 t.doc().ClrPts);
-        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 300, 400), t.doc().ClrAxes);
+                 t.doc().ClrPts());
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 300, 400), t.doc().ClrAxes());
         QVERIFY(t.dialogs.Errors().isEmpty());
     }
 
@@ -143,21 +143,21 @@ private slots:
         // The preset is chosen first: its page is disabled while the scan waits.
         ChoosePage(t, 2);
         ChoosePreset(t, 4);
-        QCOMPARE(t.doc().ColorRange.ColorA(), ColorPresets[4].ColorA);
+        QCOMPARE(t.doc().ColorRange().ColorA(), ColorPresets[4].ColorA);
         StartScan(t);
 
         TPointList expected;
-        literal::FindPtsByColor(t.doc().ColorRange, Layer(t.w(), "i_grafico")->View(),
+        literal::FindPtsByColor(t.doc().ColorRange(), Layer(t.w(), "i_grafico")->View(),
                                 TRect{from.x(), from.y(), beyond.x(), beyond.y()}, expected, 2, 2);
         t.Drag(from, beyond);
 
-        QCOMPARE(PointsOf(t.doc().PtsPixel), PointsOf(expected));
-        QVERIFY(t.doc().PtsPixel.Count() > 10);
-        for (const QPoint& p : PointsOf(t.doc().PtsPixel)) {
+        QCOMPARE(PointsOf(t.doc().PtsPixel()), PointsOf(expected));
+        QVERIFY(t.doc().PtsPixel().Count() > 10);
+        for (const QPoint& p : PointsOf(t.doc().PtsPixel())) {
             QVERIFY(QRect(QPoint(0, 0), size).contains(p));
             QVERIFY(p.x() == 0 || p.y() == 0 || p.x() == corner.x() || p.y() == corner.y());
         }
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         QVERIFY(t.dialogs.Errors().isEmpty());
     }
 
@@ -185,8 +185,8 @@ private slots:
         QCOMPARE(Find<QComboBox>(t.w(), "cbColorRange")->currentIndex(), choices.last());
 
         const TColorPreset& preset = ColorPresets[static_cast<std::size_t>(rangeOf)];
-        QCOMPARE(t.doc().ColorRange.ColorA(), preset.ColorA);
-        QCOMPARE(t.doc().ColorRange.ColorB(), preset.ColorB);
+        QCOMPARE(t.doc().ColorRange().ColorA(), preset.ColorA);
+        QCOMPARE(t.doc().ColorRange().ColorB(), preset.ColorB);
         QCOMPARE(BarColumn(t, 0), preset.ColorA);
         QCOMPARE(BarColumn(t, Find<TBarWidget>(t.w(), "imgColorRange")->Width() - 1),
                  preset.ColorB);
@@ -227,8 +227,8 @@ private slots:
 
         QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::Color), QStringList{opensOn});
         QVERIFY(t.dialogs.Unexpected.isEmpty());
-        QCOMPARE(t.doc().ColorRange.ColorA(), colorA);
-        QCOMPARE(t.doc().ColorRange.ColorB(), colorB);
+        QCOMPARE(t.doc().ColorRange().ColorA(), colorA);
+        QCOMPARE(t.doc().ColorRange().ColorB(), colorB);
         QCOMPARE(BarColumn(t, 0), colorA);
         QCOMPARE(BarColumn(t, Find<TBarWidget>(t.w(), "imgColorRange")->Width() - 1), colorB);
         // The dialog does not touch the preset shown.
@@ -243,10 +243,10 @@ private slots:
         t.dialogs.ColorAnswers.push_back(std::optional<TColor>(0x00336699));
         QTest::mouseClick(Find<QPushButton>(t.w(), "btnColorB"), Qt::LeftButton);
         ChoosePreset(t, 0);
-        QCOMPARE(t.doc().ColorRange.ColorA(), TColor(0x00640007));
-        QCOMPARE(t.doc().ColorRange.ColorB(), TColor(0x00336699));
+        QCOMPARE(t.doc().ColorRange().ColorA(), TColor(0x00640007));
+        QCOMPARE(t.doc().ColorRange().ColorB(), TColor(0x00336699));
         ChoosePreset(t, 2);
-        QCOMPARE(t.doc().ColorRange.ColorB(), ColorPresets[2].ColorB);
+        QCOMPARE(t.doc().ColorRange().ColorB(), ColorPresets[2].ColorB);
     }
 };
 

@@ -120,10 +120,10 @@ void TCropTest::cropTakesTheOriginalsPixels() {
                              .scaled(area, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     const TRegion r1{double(a.x()) / area.width(), double(a.y()) / area.height(),
                      double(b.x()) / area.width(), double(b.y()) / area.height()};
-    QVERIFY(Near(t.doc().Source.Region, r1));
-    QCOMPARE(t.doc().Source.Kind, TPictureSource::TKind::File);
-    QCOMPARE(QSize(t.doc().Original.View.Width, t.doc().Original.View.Height), full);
-    QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+    QVERIFY(Near(t.doc().Source().Region, r1));
+    QCOMPARE(t.doc().Source().Kind, TPictureSource::TKind::File);
+    QCOMPARE(QSize(t.doc().Original().View.Width, t.doc().Original().View.Height), full);
+    QCOMPARE(t.doc().ClickCond(), ckcEixoX1);
     QVERIFY(PanelText(t.w(), 1) != kChooseRegion);
 
     // A crop inside the crop is a part of the part, taken from the original.
@@ -134,11 +134,11 @@ void TCropTest::cropTakesTheOriginalsPixels() {
     const double h1 = r1.Bottom - r1.Top;
     const TRegion r2{r1.Left + w1 * c.x() / area.width(), r1.Top + h1 * c.y() / area.height(),
                      r1.Left + w1 * d.x() / area.width(), r1.Top + h1 * d.y() / area.height()};
-    QVERIFY(Near(t.doc().Source.Region, r2));
+    QVERIFY(Near(t.doc().Source().Region, r2));
     QCOMPARE(f.Shown(), Expected(f.original, PixelsOf(r2, full), area));
 
     f.Trigger("action_figura_inteira");
-    QVERIFY(t.doc().Source.Region.IsWhole());
+    QVERIFY(t.doc().Source().Region.IsWhole());
     QCOMPARE(f.Shown(), stretchedBefore);
     QVERIFY2(t.dialogs.Unexpected.isEmpty(), qPrintable(t.dialogs.Unexpected.join('\n')));
     QVERIFY(t.dialogs.Errors().isEmpty());
@@ -163,10 +163,10 @@ void TCropTest::cropOfAPdfPageIsRenderedAnew() {
     Find<QAction>(t.w(), "action_recortar")->trigger();
     t.Drag(a, b);
     QVERIFY2(t.dialogs.Errors().isEmpty(), qPrintable(t.dialogs.Errors().join('\n')));
-    const TRegion region = t.doc().Source.Region;
+    const TRegion region = t.doc().Source().Region;
     QVERIFY(Near(region, {double(a.x()) / area.width(), double(a.y()) / area.height(),
                           double(b.x()) / area.width(), double(b.y()) / area.height()}));
-    QCOMPARE(t.doc().Source.Kind, TPictureSource::TKind::PdfPage);
+    QCOMPARE(t.doc().Source().Kind, TPictureSource::TKind::PdfPage);
     QCOMPARE(Layer(t.w(), "i_grafico")->Bitmap(), LoadPdfPage(path, 1, area, region).Picture);
 }
 
@@ -189,8 +189,8 @@ void TCropTest::pointsAreDiscardedOnlyOnYes() {
     if (whole)
         f.Crop({40, 30}, {400, 300});
     CalibrateAndPick(t);
-    QCOMPARE(t.doc().PtsPixel.Count(), 1);
-    const TRegion before = t.doc().Source.Region;
+    QCOMPARE(t.doc().PtsPixel().Count(), 1);
+    const TRegion before = t.doc().Source().Region;
     const QImage shown = f.Shown();
 
     t.dialogs.ClearLog();
@@ -202,9 +202,9 @@ void TCropTest::pointsAreDiscardedOnlyOnYes() {
     const QStringList asked = t.dialogs.Texts(TScriptedDialogs::Kind::YesNo);
     QCOMPARE(asked.size(), 1);
     QVERIFY(asked[0].contains(QStringLiteral("pontos marcados serão descartados")));
-    QCOMPARE(t.doc().PtsPixel.Count(), yes ? 0 : 1);
-    QCOMPARE(t.doc().ClickCond, yes ? ckcEixoX1 : ckcPontos);
-    QCOMPARE(Near(t.doc().Source.Region, before), !yes);
+    QCOMPARE(t.doc().PtsPixel().Count(), yes ? 0 : 1);
+    QCOMPARE(t.doc().ClickCond(), yes ? ckcEixoX1 : ckcPontos);
+    QCOMPARE(Near(t.doc().Source().Region, before), !yes);
     QCOMPARE(f.Shown() == shown, !yes);
     QVERIFY(t.dialogs.Unexpected.isEmpty());
 }
@@ -233,7 +233,7 @@ void TCropTest::cancelledCropChangesNothing() {
     ActivateForShortcuts(t);
     if (halfAxis)
         t.Click({100, 400});
-    const TClickCondition cond = t.doc().ClickCond;
+    const TClickCondition cond = t.doc().ClickCond();
     const QString instruction = PanelText(t.w(), 1);
     const QImage shown = f.Shown();
     const QImage back = Layer(t.w(), "i_back")->Bitmap();
@@ -258,17 +258,17 @@ void TCropTest::cancelledCropChangesNothing() {
     } else if (gesture == "outside") {
         t.Drag({right - 1, 80}, {right + 50, 300});
     }
-    QCOMPARE(t.doc().ClickCond, cond);
-    QVERIFY(t.doc().Source.Region.IsWhole());
+    QCOMPARE(t.doc().ClickCond(), cond);
+    QVERIFY(t.doc().Source().Region.IsWhole());
     QCOMPARE(f.Shown(), shown);
     QCOMPARE(Layer(t.w(), "i_back")->Bitmap(), back);
     QCOMPARE(PanelText(t.w(), 1), instruction);
     if (halfAxis) {
         QTest::keyClick(&t.w(), Qt::Key_Escape); // now it drops the axis
-        QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+        QCOMPARE(t.doc().ClickCond(), ckcEixoX1);
     } else {
         t.Click({100, 400});
-        QCOMPARE(t.doc().ClickCond, ckcEixoX2);
+        QCOMPARE(t.doc().ClickCond(), ckcEixoX2);
     }
     QVERIFY(t.dialogs.Unexpected.isEmpty());
 }
@@ -281,9 +281,9 @@ void TCropTest::shortcutsReachTheActions() {
     QTest::keyClick(&t.w(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(PanelText(t.w(), 1), kChooseRegion);
     t.Drag({10, 10}, {100, 100});
-    QVERIFY(!t.doc().Source.Region.IsWhole());
+    QVERIFY(!t.doc().Source().Region.IsWhole());
     QTest::keyClick(&t.w(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(t.doc().Source.Region.IsWhole());
+    QVERIFY(t.doc().Source().Region.IsWhole());
 }
 
 // Before a picture is open the actions are grey in the menu, and their

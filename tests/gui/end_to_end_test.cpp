@@ -64,34 +64,34 @@ private slots:
         t.Click(chart.Pixel(40, 0));
         t.Click(chart.Pixel(40, 0));
         t.Click(chart.Pixel(0, 30));
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         QVERIFY(t.dialogs.Errors().isEmpty());
 
         // Click three points.
         const QPoint clicked[] = {chart.Pixel(2.5, 7), chart.Pixel(30, 12.3), chart.Pixel(35.1, 1)};
         for (QPoint p : clicked)
             t.Click(p);
-        QCOMPARE(t.doc().PtsPixel.Count(), 3);
+        QCOMPARE(t.doc().PtsPixel().Count(), 3);
         QVERIFY(Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
 
         // Scan a rectangle over the blue run: a hit every 2 x dX pixels.
         Find<QLineEdit>(t.w(), "edPtsClrDX")->setText("2");
         Find<QLineEdit>(t.w(), "edPtsClrDY")->setText("2");
         QTest::mouseClick(Find<QPushButton>(t.w(), "btnAddPtsColor"), Qt::LeftButton);
-        QCOMPARE(t.doc().ClickCond, ckcPtsClr);
+        QCOMPARE(t.doc().ClickCond(), ckcPtsClr);
         t.Drag(chart.Pixel(4, 21), chart.Pixel(16, 19));
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         QList<QPoint> expected(std::begin(clicked), std::end(clicked));
         for (int x = chart.Pixel(5, 20).x(); x <= chart.Pixel(15, 20).x(); x += 4)
             expected << QPoint(x, chart.Pixel(5, 20).y());
-        QCOMPARE(t.doc().PtsPixel.Count(), expected.size());
+        QCOMPARE(t.doc().PtsPixel().Count(), expected.size());
 
         // Erase the second clicked point with a rectangle dragged up and left.
         QTest::mouseClick(Find<QRadioButton>(t.w(), "rb_apagar"), Qt::LeftButton);
-        QCOMPARE(t.doc().ClickCond, ckcApagar);
+        QCOMPARE(t.doc().ClickCond(), ckcApagar);
         t.Drag(clicked[1] + QPoint(3, 3), clicked[1] - QPoint(3, 3));
         expected.removeAt(1);
-        QCOMPARE(t.doc().PtsPixel.Count(), expected.size());
+        QCOMPARE(t.doc().PtsPixel().Count(), expected.size());
 
         // Open the table, order by click, copy, close with Esc.
         QString copied;

@@ -52,8 +52,8 @@ private slots:
         QVERIFY(!Find<QCheckBox>(t.w(), "chkMarcadores")->isChecked());
         QVERIFY(!Find<QSpinBox>(t.w(), "spinMarcadorMin")->isEnabled());
         ScanRectangle(t, {140, 190}, {460, 210});
-        QVERIFY(t.doc().PtsPixel.Count() > 0);
-        for (const TPointClass& p : t.doc().PtsPixel) {
+        QVERIFY(t.doc().PtsPixel().Count() > 0);
+        for (const TPointClass& p : t.doc().PtsPixel()) {
             QCOMPARE(p.X, std::round(p.X));
             QCOMPARE(p.Y, std::round(p.Y));
         }
@@ -65,14 +65,14 @@ private slots:
         TWindowUnderTest t;
         CalibrateChart(t, Chart(t));
         QTest::mouseClick(Find<QCheckBox>(t.w(), "chkCentroLinha"), Qt::LeftButton);
-        QVERIFY(t.doc().ScanOptions.LineCentres);
+        QVERIFY(t.doc().ScanOptions().LineCentres);
         ScanRectangle(t, {160, 190}, {440, 210});
-        QVERIFY(t.doc().PtsPixel.Count() >= 10);
-        for (const TPointClass& p : t.doc().PtsPixel)
+        QVERIFY(t.doc().PtsPixel().Count() >= 10);
+        for (const TPointClass& p : t.doc().PtsPixel())
             QVERIFY2(std::abs(p.Y - kLineY) < 0.1, qPrintable(QString::number(p.Y)));
         t.doc().MakeTable();
         // Y = 0.25 per pixel above row 400: row 200.5 reads 49.875.
-        for (const TPointClass& v : t.doc().PtsValue)
+        for (const TPointClass& v : t.doc().PtsValue())
             QVERIFY2(std::abs(v.Y - 49.875) < 0.03, qPrintable(QString::number(v.Y)));
     }
 
@@ -87,12 +87,12 @@ private slots:
         QTest::mouseClick(markers, Qt::LeftButton);
         QVERIFY(markers->isChecked());
         QVERIFY(!line->isChecked());
-        QVERIFY(t.doc().ScanOptions.Markers);
-        QVERIFY(!t.doc().ScanOptions.LineCentres);
+        QVERIFY(t.doc().ScanOptions().Markers);
+        QVERIFY(!t.doc().ScanOptions().LineCentres);
         QVERIFY(Find<QSpinBox>(t.w(), "spinMarcadorMin")->isEnabled());
 
         ScanRectangle(t, {160, 270}, {330, 340});
-        const TPointList& found = t.doc().PtsPixel;
+        const TPointList& found = t.doc().PtsPixel();
         QCOMPARE(found.Count(), 3);
         for (const QPointF& c : kDiscs) {
             double nearest = 1e9;
@@ -103,7 +103,7 @@ private slots:
         // One step of the history: undo takes all three away.
         QVERIFY(t.doc().CanUndo());
         t.doc().Undo();
-        QCOMPARE(t.doc().PtsPixel.Count(), 0);
+        QCOMPARE(t.doc().PtsPixel().Count(), 0);
     }
 
     // Blobs under the size set are no markers.
@@ -115,9 +115,9 @@ private slots:
         size->setFocus();
         size->selectAll();
         QTest::keyClicks(size, "500");
-        QCOMPARE(t.doc().ScanOptions.MinMarkerPixels, 500);
+        QCOMPARE(t.doc().ScanOptions().MinMarkerPixels, 500);
         ScanRectangle(t, {160, 270}, {330, 340});
-        QCOMPARE(t.doc().PtsPixel.Count(), 0);
+        QCOMPARE(t.doc().PtsPixel().Count(), 0);
     }
 };
 

@@ -92,13 +92,13 @@ private slots:
     void calibrateAndPlaceByKeys() {
         TWindowUnderTest t;
         CalibrateByKeys(t, QStringLiteral("10"), QStringLiteral("50"));
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         QVERIFY(t.dialogs.Errors().isEmpty());
         {
             TWindowUnderTest clicked;
             CalibrateChart(clicked, ChartOfAreaSize(clicked));
-            QVERIFY(SameAxis(t.doc().Calib.AxisX, clicked.doc().Calib.AxisX));
-            QVERIFY(SameAxis(t.doc().Calib.AxisY, clicked.doc().Calib.AxisY));
+            QVERIFY(SameAxis(t.doc().Calib().AxisX, clicked.doc().Calib().AxisX));
+            QVERIFY(SameAxis(t.doc().Calib().AxisY, clicked.doc().Calib().AxisY));
         }
         FocusNowhere();
 
@@ -109,7 +109,7 @@ private slots:
         Key(t, Qt::Key_Space);
         Key(t, Qt::Key_Right, 1, Qt::ShiftModifier);
         Key(t, Qt::Key_Space);
-        QCOMPARE(PointsOf(t.doc().PtsPixel),
+        QCOMPARE(PointsOf(t.doc().PtsPixel()),
                  (QList<QPoint>{{260, 310}, {260, 310}, {261, 309}, {262, 309}}));
 
         // Each key is one move: those the platform reports late are not
@@ -119,7 +119,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(readOuts.size(), 3);
         QCOMPARE(Pointer(t), QPoint(262, 312));
-        QCOMPARE(t.doc().MouseCoor, (TPoint{262, 312}));
+        QCOMPARE(t.doc().MouseCoor(), (TPoint{262, 312}));
     }
 
     // A step that fails under a key shows its error box as under a click.
@@ -147,25 +147,25 @@ private slots:
             t.Click(p);
         auto* apagar = Find<QRadioButton>(t.w(), "rb_apagar");
         QTest::mouseClick(apagar, Qt::LeftButton, Qt::NoModifier, apagar->rect().center());
-        QCOMPARE(t.doc().ClickCond, ckcApagar);
+        QCOMPARE(t.doc().ClickCond(), ckcApagar);
         FocusNowhere();
 
         PointerTo(t, {140, 140});
         Key(t, Qt::Key_Space);
         WalkTo(t, {200, 200});
-        QVERIFY(t.doc().Dragging);
-        QCOMPARE(t.doc().SelRect, (TRect{140, 140, 200, 200}));
+        QVERIFY(t.doc().Dragging());
+        QCOMPARE(t.doc().SelRect(), (TRect{140, 140, 200, 200}));
         QVERIFY(!LayerIsEmpty(*Layer(t.w(), "i_back")));
         Key(t, end);
-        QVERIFY(!t.doc().Dragging);
+        QVERIFY(!t.doc().Dragging());
         QVERIFY(LayerIsEmpty(*Layer(t.w(), "i_back")));
-        QCOMPARE(PointsOf(t.doc().PtsPixel), left);
+        QCOMPARE(PointsOf(t.doc().PtsPixel()), left);
 
         // The keys go on as before: the next Space starts a new rectangle.
         Key(t, Qt::Key_Right);
         QVERIFY(LayerIsEmpty(*Layer(t.w(), "i_back")));
         Key(t, Qt::Key_Space);
-        QVERIFY(t.doc().Dragging);
+        QVERIFY(t.doc().Dragging());
     }
 
     // A focused control that reads the arrow keys keeps them, pointer over
@@ -186,7 +186,7 @@ private slots:
         const bool checked = mensagens->isChecked();
         Key(t, Qt::Key_Space);
         QCOMPARE(mensagens->isChecked(), !checked);
-        QCOMPARE(t.doc().PtsPixel.Count(), 0);
+        QCOMPARE(t.doc().PtsPixel().Count(), 0);
         Key(t, Qt::Key_Right);
         QCOMPARE(Pointer(t), QPoint(201, 200));
     }

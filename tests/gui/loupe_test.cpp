@@ -75,7 +75,7 @@ void TLoupeTest::TakesPixelsFromOriginal() {
             line[x] = (x + y) % 2 ? 0xFF000000u : 0xFFFFFFFFu;
     }
     t.OpenPicture(SaveFixture(picture, QStringLiteral("checker.bmp"), "BMP"));
-    QCOMPARE(t.doc().Original.View.Width, picture.width());
+    QCOMPARE(t.doc().Original().View.Width, picture.width());
 
     const QPoint p(area.width() / 2, area.height() / 2);
     ShiftMoveTo(t, p);

@@ -32,6 +32,13 @@ QImage Quadrants() {
     return image;
 }
 
+// A point in the work without a click's step: the work restored with it.
+void AddPoint(TWorkDocument& doc, double x, double y) {
+    TWork work = doc.Work();
+    work.PtsPixel.AddXY(x, y);
+    doc.Restore(work, doc.Picture(), doc.Original());
+}
+
 int CountNonEmpty(const TLayer& layer) {
     int count = 0;
     const QImage& bitmap = layer.Bitmap();
@@ -54,7 +61,7 @@ private slots:
         QCOMPARE(t.w().width(), qRound(screen.width() * 0.95));
         QCOMPARE(t.w().minimumSize(), t.w().maximumSize());
         QCOMPARE(t.w().x(), (screen.width() - t.w().width()) / 2);
-        QCOMPARE(t.doc().ClickCond, ckcNone);
+        QCOMPARE(t.doc().ClickCond(), ckcNone);
         QCOMPARE(PanelText(t.w(), 0), QString());
         QCOMPARE(PanelText(t.w(), 1), kFirstPrompt);
         QCOMPARE(PanelText(t.w(), 2), QString());
@@ -72,10 +79,10 @@ private slots:
         QCOMPARE(Find<QComboBox>(t.w(), "combobox_cy0")->currentText(), QString("Sim"));
         QCOMPARE(Find<QComboBox>(t.w(), "cbColorRange")->currentText(), QString("Azul"));
         QCOMPARE(Find<QLineEdit>(t.w(), "edPtsClrDX")->text(), QString("2"));
-        QCOMPARE(t.doc().ClrAxes, TColor(0x000000FF));
-        QCOMPARE(t.doc().ClrPts, TColor(0x00008000));
-        QCOMPARE(int(t.doc().WidthAxes), 2);
-        QCOMPARE(int(t.doc().SizePts), 2);
+        QCOMPARE(t.doc().ClrAxes(), TColor(0x000000FF));
+        QCOMPARE(t.doc().ClrPts(), TColor(0x00008000));
+        QCOMPARE(int(t.doc().WidthAxes()), 2);
+        QCOMPARE(int(t.doc().SizePts()), 2);
         QVERIFY(t.dialogs.Log.empty());
     }
 
@@ -112,8 +119,8 @@ private slots:
         TWindowUnderTest t;
         t.Click({50, 50});
         t.Click({60, 60}, Qt::RightButton);
-        QCOMPARE(t.doc().ClickCond, ckcNone);
-        QCOMPARE(t.doc().PtsPixel.Count(), 0);
+        QCOMPARE(t.doc().ClickCond(), ckcNone);
+        QCOMPARE(t.doc().PtsPixel().Count(), 0);
         QVERIFY(t.dialogs.Log.empty());
     }
 
@@ -133,7 +140,7 @@ private slots:
         QCOMPARE(LayerPixel(picture, W - 1, H - 1), TColor(0x0000FFFF));
         QCOMPARE(CountNonEmpty(*Layer(t.w(), "i_back")), 0); // the cross is gone
 
-        QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+        QCOMPARE(t.doc().ClickCond(), ckcEixoX1);
         QCOMPARE(PanelText(t.w(), 1), kOriginPrompt);
         QCOMPARE(PanelText(t.w(), 2), path);
         QVERIFY(Find<QPushButton>(t.w(), "b_redefinir_eixos")->isEnabled());
@@ -146,15 +153,15 @@ private slots:
     void secondPicture() {
         TWindowUnderTest t;
         t.OpenPicture(SaveFixture(Quadrants(), "first.png"));
-        t.doc().PtsPixel.AddXY(3, 4);
+        AddPoint(t.doc(), 3, 4);
         Find<QLabel>(t.w(), "StatusPanel0")->setText("old read-out");
         t.dialogs.ClearLog();
         const QString second = SaveFixture(BlankChart(40, 30), "second.bmp");
         t.OpenPicture(second);
-        QCOMPARE(t.doc().PtsPixel.Count(), 0);
+        QCOMPARE(t.doc().PtsPixel().Count(), 0);
         QCOMPARE(PanelText(t.w(), 0), QString());
         QCOMPARE(PanelText(t.w(), 2), second);
-        QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+        QCOMPARE(t.doc().ClickCond(), ckcEixoX1);
         QVERIFY(t.dialogs.Informations().isEmpty());
     }
 
@@ -164,7 +171,7 @@ private slots:
         const QImage before = Layer(t.w(), "i_back")->Bitmap();
         t.OpenPicture(QString());
         QCOMPARE(Layer(t.w(), "i_back")->Bitmap(), before);
-        QCOMPARE(t.doc().ClickCond, ckcNone);
+        QCOMPARE(t.doc().ClickCond(), ckcNone);
         QCOMPARE(PanelText(t.w(), 1), kFirstPrompt);
         QVERIFY(!Find<QPushButton>(t.w(), "b_redefinir_eixos")->isEnabled());
     }
@@ -173,7 +180,7 @@ private slots:
     void corruptPicture() {
         TWindowUnderTest t;
         t.OpenPicture(SaveFixture(Quadrants(), "good.png"));
-        t.doc().PtsPixel.AddXY(5, 5);
+        AddPoint(t.doc(), 5, 5);
         const QImage picture = Layer(t.w(), "i_grafico")->Bitmap();
         const QString status = PanelText(t.w(), 2);
 
@@ -187,9 +194,9 @@ private slots:
         QCOMPARE(t.dialogs.Errors().size(), 1);
         QVERIFY(t.dialogs.Errors().first().endsWith('.'));
         QCOMPARE(Layer(t.w(), "i_grafico")->Bitmap(), picture);
-        QCOMPARE(t.doc().PtsPixel.Count(), 1);
+        QCOMPARE(t.doc().PtsPixel().Count(), 1);
         QCOMPARE(PanelText(t.w(), 2), status);
-        QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+        QCOMPARE(t.doc().ClickCond(), ckcEixoX1);
     }
 
     // The axis colour can change before a picture; the cross on the middle layer stays.
@@ -198,8 +205,8 @@ private slots:
         QComboBox* box = Find<QComboBox>(t.w(), "colorbox_eixos");
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down);
-        QCOMPARE(t.doc().ClrAxes, box->currentData().value<TColor>());
-        QVERIFY(t.doc().ClrAxes != TColor(0x000000FF));
+        QCOMPARE(t.doc().ClrAxes(), box->currentData().value<TColor>());
+        QVERIFY(t.doc().ClrAxes() != TColor(0x000000FF));
         QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 1, 1), TColor(0));
         QCOMPARE(CountNonEmpty(*Layer(t.w(), "i_paint")), 0);
     }
@@ -233,9 +240,9 @@ private slots:
         combo->lineEdit()->selectAll();
         QTest::keyClicks(combo->lineEdit(), typed);
         const bool axes = box == "combobox_esp_eixos";
-        QCOMPARE(int(axes ? t.doc().WidthAxes : t.doc().WidthPts), width);
+        QCOMPARE(int(axes ? t.doc().WidthAxes() : t.doc().WidthPts()), width);
         if (!axes)
-            QCOMPARE(int(t.doc().SizePts), width);
+            QCOMPARE(int(t.doc().SizePts()), width);
         if (error.isEmpty())
             QVERIFY(t.dialogs.Errors().isEmpty());
         else
@@ -250,7 +257,7 @@ private slots:
         ShowPageQuietly(t.w(), 2);
         Find<QTabWidget>(t.w(), "PageControl1")
             ->setCurrentIndex(0); // as a click on the first tab does
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         QCOMPARE(Find<QTabWidget>(t.w(), "PageControl1")->currentIndex(), 1);
     }
 

@@ -97,7 +97,7 @@ QPoint PixelOf(QPointF points, QSize area) {
 }
 
 // What the work holds, to see that a refusal changed nothing of it.
-struct TWork {
+struct TWorkSeen {
     QImage picture;
     std::vector<std::pair<double, double>> points;
     TClickCondition condition;
@@ -105,16 +105,16 @@ struct TWork {
     QString panels[3];
     TPictureSource::TKind source;
 
-    explicit TWork(TWindowUnderTest& t)
-        : picture(Layer(t.w(), "i_grafico")->Bitmap().copy()), condition(t.doc().ClickCond),
-          slopeX(t.doc().Calib.AxisX.Slope), slopeY(t.doc().Calib.AxisY.Slope),
-          source(t.doc().Source.Kind) {
-        for (const TPointClass& p : t.doc().PtsPixel)
+    explicit TWorkSeen(TWindowUnderTest& t)
+        : picture(Layer(t.w(), "i_grafico")->Bitmap().copy()), condition(t.doc().ClickCond()),
+          slopeX(t.doc().Calib().AxisX.Slope), slopeY(t.doc().Calib().AxisY.Slope),
+          source(t.doc().Source().Kind) {
+        for (const TPointClass& p : t.doc().PtsPixel())
             points.emplace_back(p.X, p.Y);
         for (int i = 0; i < 3; ++i)
             panels[i] = PanelText(t.w(), i);
     }
-    bool operator==(const TWork& o) const {
+    bool operator==(const TWorkSeen& o) const {
         return picture == o.picture && points == o.points && condition == o.condition &&
                slopeX == o.slopeX && slopeY == o.slopeY && panels[0] == o.panels[0] &&
                panels[1] == o.panels[1] && panels[2] == o.panels[2] && source == o.source;
@@ -172,10 +172,10 @@ void TPdfTest::chartOnPageTwoCalibratedAndPicked() {
     QVERIFY(t.dialogs.Errors().isEmpty());
     const QString shown = QDir::toNativeSeparators(path);
     QCOMPARE(PanelText(t.w(), 2), shown + " (página 2)");
-    QCOMPARE(t.doc().Source.Kind, TPictureSource::TKind::PdfPage);
-    QCOMPARE(t.doc().Source.Page, 2);
-    QCOMPARE(QString::fromStdString(t.doc().Source.Path), shown);
-    QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+    QCOMPARE(t.doc().Source().Kind, TPictureSource::TKind::PdfPage);
+    QCOMPARE(t.doc().Source().Page, 2);
+    QCOMPARE(QString::fromStdString(t.doc().Source().Path), shown);
+    QCOMPARE(t.doc().ClickCond(), ckcEixoX1);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr); // the wait cursor is gone
 
     // Page 2 itself, at the area's size: the mark where it was drawn, on white.
@@ -193,19 +193,19 @@ void TPdfTest::chartOnPageTwoCalibratedAndPicked() {
     t.Click(PixelOf(kXAxisEnd, area));
     t.Click(PixelOf(kXReference, area));
     t.Click(PixelOf(kYReference, area));
-    QCOMPARE(t.doc().ClickCond, ckcPontos);
+    QCOMPARE(t.doc().ClickCond(), ckcPontos);
     t.Click(mark);
     QVERIFY2(t.dialogs.Unexpected.isEmpty(), qPrintable(t.dialogs.Unexpected.join("; ")));
 
     t.doc().MakeTable();
-    QCOMPARE(t.doc().PtsValue.Count(), 1);
+    QCOMPARE(t.doc().PtsValue().Count(), 1);
     // Each of the five clicks is off by less than a pixel.
     const double xPixel = kXPerPoint * kPagePoints.width() / area.width();
     const double yPixel = kYPerPoint * kPagePoints.height() / area.height();
-    QVERIFY2(std::abs(t.doc().PtsValue[0].X - kMarkX) <= 2 * xPixel,
-             qPrintable(QString::number(t.doc().PtsValue[0].X)));
-    QVERIFY2(std::abs(t.doc().PtsValue[0].Y - kMarkY) <= 2 * yPixel,
-             qPrintable(QString::number(t.doc().PtsValue[0].Y)));
+    QVERIFY2(std::abs(t.doc().PtsValue()[0].X - kMarkX) <= 2 * xPixel,
+             qPrintable(QString::number(t.doc().PtsValue()[0].X)));
+    QVERIFY2(std::abs(t.doc().PtsValue()[0].Y - kMarkY) <= 2 * yPixel,
+             qPrintable(QString::number(t.doc().PtsValue()[0].Y)));
 }
 
 void TPdfTest::contentDecidesTheKind_data() {
@@ -225,8 +225,8 @@ void TPdfTest::contentDecidesTheKind() {
     t.OpenPicture(Write(name, pdfContent ? HandPdf(1, "0 0 200 100") : PngOf(BlankChart(50, 40))));
     QVERIFY(t.dialogs.Errors().isEmpty());
     QVERIFY2(t.dialogs.Unexpected.isEmpty(), qPrintable(t.dialogs.Unexpected.join("; ")));
-    QCOMPARE(t.doc().Source.Kind, kind);
-    QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+    QCOMPARE(t.doc().Source().Kind, kind);
+    QCOMPARE(t.doc().ClickCond(), ckcEixoX1);
 }
 
 void TPdfTest::badPdfOverWork_data() {
@@ -275,9 +275,9 @@ void TPdfTest::badPdfOverWork() {
     CalibrateChart(t, ChartOfAreaSize(t));
     t.Click({260, 310});
     t.Click({300, 250});
-    QCOMPARE(t.doc().PtsPixel.Count(), 2);
+    QCOMPARE(t.doc().PtsPixel().Count(), 2);
     t.dialogs.ClearLog();
-    const TWork before(t);
+    const TWorkSeen before(t);
 
     QString path = folder_.filePath(name);
     if (bytes.isEmpty())
@@ -291,7 +291,7 @@ void TPdfTest::badPdfOverWork() {
     QVERIFY2(t.dialogs.Unexpected.isEmpty(), qPrintable(t.dialogs.Unexpected.join("; ")));
     QCOMPARE(t.dialogs.Errors(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::Page).size(), message.isEmpty() ? 1 : 0);
-    QVERIFY(TWork(t) == before);
+    QVERIFY(TWorkSeen(t) == before);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 

@@ -107,21 +107,21 @@ QString HugeMessage(const QString& name) {
 }
 
 // What the work holds, to see that a refusal changed nothing of it.
-struct TWork {
+struct TWorkSeen {
     QImage picture;
     std::vector<std::pair<double, double>> points;
     TClickCondition condition;
     QString panels[3];
 
-    explicit TWork(Tf_mirelda& w)
-        : picture(Layer(w, "i_grafico")->Bitmap().copy()), condition(w.Document().ClickCond) {
-        for (const TPointClass& p : w.Document().PtsPixel)
+    explicit TWorkSeen(Tf_mirelda& w)
+        : picture(Layer(w, "i_grafico")->Bitmap().copy()), condition(w.Document().ClickCond()) {
+        for (const TPointClass& p : w.Document().PtsPixel())
             points.emplace_back(p.X, p.Y);
         for (int i = 0; i < 3; ++i)
             panels[i] = PanelText(w, i);
     }
 
-    bool operator==(const TWork& o) const {
+    bool operator==(const TWorkSeen& o) const {
         return picture == o.picture && points == o.points && condition == o.condition &&
                panels[0] == o.panels[0] && panels[1] == o.panels[1] && panels[2] == o.panels[2];
     }
@@ -157,7 +157,7 @@ private:
     static void StartWork(TWindowUnderTest& t);
     // Checks what a case expects; what is opened or shown may come after the
     // event, so the checks wait for it.
-    static void CheckOutcome(TWindowUnderTest& t, const TWork& before, TOutcome outcome,
+    static void CheckOutcome(TWindowUnderTest& t, const TWorkSeen& before, TOutcome outcome,
                              const QString& text, const QImage& picture);
 
     QTemporaryDir folder_;
@@ -258,20 +258,21 @@ void TPictureInputsTest::StartWork(TWindowUnderTest& t) {
     CalibrateChart(t, ChartOfAreaSize(t));
     t.Click({260, 310});
     t.Click({300, 250});
-    QCOMPARE(t.doc().PtsPixel.Count(), 2);
+    QCOMPARE(t.doc().PtsPixel().Count(), 2);
     t.dialogs.ClearLog();
     t.w().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&t.w()));
 }
 
-void TPictureInputsTest::CheckOutcome(TWindowUnderTest& t, const TWork& before, TOutcome outcome,
-                                      const QString& text, const QImage& picture) {
+void TPictureInputsTest::CheckOutcome(TWindowUnderTest& t, const TWorkSeen& before,
+                                      TOutcome outcome, const QString& text,
+                                      const QImage& picture) {
     switch (outcome) {
     case TOutcome::Opens: {
         // The steps of opening a picture: the picture stretched over the
         // area, no points, the axis definition restarted.
-        QTRY_COMPARE(t.doc().ClickCond, ckcEixoX1);
-        QCOMPARE(t.doc().PtsPixel.Count(), 0);
+        QTRY_COMPARE(t.doc().ClickCond(), ckcEixoX1);
+        QCOMPARE(t.doc().PtsPixel().Count(), 0);
         QCOMPARE(PanelText(t.w(), 2), text);
         QCOMPARE(PanelText(t.w(), 0), QString());
         const QImage& shown = Layer(t.w(), "i_grafico")->Bitmap();
@@ -279,7 +280,7 @@ void TPictureInputsTest::CheckOutcome(TWindowUnderTest& t, const TWork& before, 
                             .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
         // A picture held in memory is kept as one from the clipboard.
         const bool inMemory = text == kPasted || text == kDropped;
-        QVERIFY(t.doc().Source.Kind ==
+        QVERIFY(t.doc().Source().Kind ==
                 (inMemory ? TPictureSource::TKind::Clipboard : TPictureSource::TKind::File));
         QVERIFY(t.dialogs.Log.empty());
         return;
@@ -297,7 +298,7 @@ void TPictureInputsTest::CheckOutcome(TWindowUnderTest& t, const TWork& before, 
         break;
     }
     QCOMPARE(t.dialogs.Log.size(), size_t(outcome == TOutcome::Nothing ? 0 : 1));
-    QVERIFY(TWork(t.w()) == before);
+    QVERIFY(TWorkSeen(t.w()) == before);
 }
 
 void TPictureInputsTest::paste_data() {
@@ -313,7 +314,7 @@ void TPictureInputsTest::paste() {
 
     TWindowUnderTest t;
     StartWork(t);
-    const TWork before(t.w());
+    const TWorkSeen before(t.w());
     if (QMimeData* data = MakeData(content))
         QGuiApplication::clipboard()->setMimeData(data);
     else
@@ -340,7 +341,7 @@ void TPictureInputsTest::drop() {
 
     TWindowUnderTest t;
     StartWork(t);
-    const TWork before(t.w());
+    const TWorkSeen before(t.w());
     const std::unique_ptr<QMimeData> data(MakeData(content));
     QWidget* target = Layer(t.w(), "i_paint");
     const QPoint at(200, 200);
@@ -375,7 +376,7 @@ void TPictureInputsTest::pasteFromTheMoreMenu() {
     QCOMPARE(action->text(), QString("Colar figura"));
     QCOMPARE(action->shortcuts(), QKeySequence::keyBindings(QKeySequence::Paste));
 
-    const TWork before(t.w());
+    const TWorkSeen before(t.w());
     QGuiApplication::clipboard()->setMimeData(MakeData("image data"));
     action->trigger();
     CheckOutcome(t, before, TOutcome::Opens, kPasted, FirstChart());
@@ -406,7 +407,7 @@ void TPictureInputsTest::pasteKeysInTextFieldsPasteText() {
     widget->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), widget);
     edit->selectAll();
-    const TWork before(t.w());
+    const TWorkSeen before(t.w());
 
     auto* data = new QMimeData;
     data->setText("4");
@@ -416,7 +417,7 @@ void TPictureInputsTest::pasteKeysInTextFieldsPasteText() {
     QCOMPARE(edit->text(), QString("4"));
     QCoreApplication::processEvents();
     QVERIFY(t.dialogs.Log.empty());
-    QVERIFY(TWork(t.w()) == before);
+    QVERIFY(TWorkSeen(t.w()) == before);
 }
 
 MIRELDA_GUI_TEST_MAIN(TPictureInputsTest)

@@ -46,7 +46,7 @@ void CalibrationClicks(TWindowUnderTest& t, const QString& xRef, const QString& 
     }
     t.dialogs.InputAnswers.push_back(yRef);
     t.Click({100, 200});
-    QCOMPARE(t.doc().ClickCond, ckcPontos);
+    QCOMPARE(t.doc().ClickCond(), ckcPontos);
 }
 
 const QString kReadOutFailed = QStringLiteral(" Coordenadas: erro de cálculo");
@@ -72,19 +72,19 @@ private slots:
     void insertPoints() {
         TWindowUnderTest t;
         CalibrateChart(t, ChartOfAreaSize(t));
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         QVERIFY(!Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
 
         t.Click({150, 160});
         t.Click({220, 230}, Qt::RightButton);
         t.Click({220, 230});
-        QCOMPARE(PointsOf(t.doc().PtsPixel), (QList<QPoint>{{150, 160}, {220, 230}, {220, 230}}));
+        QCOMPARE(PointsOf(t.doc().PtsPixel()), (QList<QPoint>{{150, 160}, {220, 230}, {220, 230}}));
         QVERIFY(Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         // Default size 2: arms of 6 pixels, pen 2 wide.
-        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 150, 160), t.doc().ClrPts);
-        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 144, 160), t.doc().ClrPts);
-        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 150, 155), t.doc().ClrPts);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 150, 160), t.doc().ClrPts());
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 144, 160), t.doc().ClrPts());
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 150, 155), t.doc().ClrPts());
         QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), 140, 150), kEmptyColor);
         QVERIFY(t.dialogs.Errors().isEmpty());
     }
@@ -97,21 +97,21 @@ private slots:
         Find<QRadioButton>(t.w(), "rb_apagar")->setFocus();
         QTest::keyClick(Find<QRadioButton>(t.w(), "rb_apagar"), Qt::Key_Space);
         QVERIFY(Find<QRadioButton>(t.w(), "rb_apagar")->isChecked());
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
 
         const QImage before = Layer(t.w(), "i_paint")->Bitmap().copy();
         t.Click({150, 160});
         t.Click({150, 160}, Qt::RightButton);
-        QCOMPARE(t.doc().PtsPixel.Count(), 0);
+        QCOMPARE(t.doc().PtsPixel().Count(), 0);
         QCOMPARE(Layer(t.w(), "i_paint")->Bitmap(), before);
         QVERIFY(!Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
 
         // "Inserir" released in ckcPontos only checks it; then clicks insert again.
         ReleaseOn(Find<QRadioButton>(t.w(), "rb_inserir"));
         QVERIFY(Find<QRadioButton>(t.w(), "rb_inserir")->isChecked());
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         t.Click({150, 160});
-        QCOMPARE(t.doc().PtsPixel.Count(), 1);
+        QCOMPARE(t.doc().PtsPixel().Count(), 1);
     }
 
     // The radio buttons switch the condition on a mouse release, never on a
@@ -120,16 +120,16 @@ private slots:
         TWindowUnderTest t;
         CalibrateChart(t, ChartOfAreaSize(t));
         ReleaseOn(Find<QRadioButton>(t.w(), "rb_apagar"));
-        QCOMPARE(t.doc().ClickCond, ckcApagar);
+        QCOMPARE(t.doc().ClickCond(), ckcApagar);
         QCOMPARE(PanelText(t.w(), 1), QString("Selecione a área cujos pontos serão apagados"));
 
         Find<QRadioButton>(t.w(), "rb_inserir")->setFocus();
         QTest::keyClick(Find<QRadioButton>(t.w(), "rb_inserir"), Qt::Key_Space);
         QVERIFY(Find<QRadioButton>(t.w(), "rb_inserir")->isChecked());
-        QCOMPARE(t.doc().ClickCond, ckcApagar);
+        QCOMPARE(t.doc().ClickCond(), ckcApagar);
 
         ReleaseOn(Find<QRadioButton>(t.w(), "rb_inserir"));
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         QCOMPARE(PanelText(t.w(), 1), QString("Defina pontos sobre o gráfico a ser discretizado"));
     }
 
@@ -172,21 +172,22 @@ private slots:
         CalibrateChart(t, ChartOfAreaSize(t));
         for (const QPoint& p : picked)
             t.Click(p);
-        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), kOnXAxis.x(), kOnXAxis.y()), t.doc().ClrAxes);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), kOnXAxis.x(), kOnXAxis.y()),
+                 t.doc().ClrAxes());
 
         ReleaseOn(Find<QRadioButton>(t.w(), "rb_apagar"));
-        QCOMPARE(t.doc().ClickCond, ckcApagar);
+        QCOMPARE(t.doc().ClickCond(), ckcApagar);
         t.Drag(from, to);
 
-        QCOMPARE(PointsOf(t.doc().PtsPixel), left);
+        QCOMPARE(PointsOf(t.doc().PtsPixel()), left);
         QCOMPARE(Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled(), !left.empty());
-        QCOMPARE(t.doc().ClickCond, ckcApagar);
-        QVERIFY(!t.doc().Dragging);
+        QCOMPARE(t.doc().ClickCond(), ckcApagar);
+        QVERIFY(!t.doc().Dragging());
         QVERIFY(LayerIsEmpty(*Layer(t.w(), "i_back")));
         // Redrawn in ckcApagar: the markers of what is left, no axis line.
         QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), kOnXAxis.x(), kOnXAxis.y()), kEmptyColor);
         for (const QPoint& p : left)
-            QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), p.x(), p.y()), t.doc().ClrPts);
+            QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), p.x(), p.y()), t.doc().ClrPts());
         for (const QPoint& p : picked)
             if (std::find(left.begin(), left.end(), p) == left.end())
                 QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), p.x(), p.y()), kEmptyColor);
@@ -200,17 +201,17 @@ private slots:
         CalibrateChart(t, ChartOfAreaSize(t));
         ReleaseOn(Find<QRadioButton>(t.w(), "rb_apagar"));
         QTest::mousePress(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {200, 200});
-        QVERIFY(t.doc().Dragging);
+        QVERIFY(t.doc().Dragging());
         t.Move({150, 170});
-        QCOMPARE(t.doc().SelRect, (TRect{200, 200, 150, 170}));
+        QCOMPARE(t.doc().SelRect(), (TRect{200, 200, 150, 170}));
         QVERIFY(!LayerIsEmpty(*Layer(t.w(), "i_back")));
         // The frame runs inside the normalised rectangle: nothing outside it.
         QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 149, 170), kEmptyColor);
         QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 200, 200), kEmptyColor);
         t.Move({120, 120});
-        QCOMPARE(t.doc().SelRect, (TRect{200, 200, 120, 120}));
+        QCOMPARE(t.doc().SelRect(), (TRect{200, 200, 120, 120}));
         QTest::mouseRelease(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {120, 120});
-        QVERIFY(!t.doc().Dragging);
+        QVERIFY(!t.doc().Dragging());
         QVERIFY(LayerIsEmpty(*Layer(t.w(), "i_back")));
     }
 
@@ -242,7 +243,7 @@ private slots:
         TLocaleScope scope(locale);
         TWindowUnderTest t;
         CalibrateChart(t, ChartOfAreaSize(t), xRef);
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         t.Move(at);
         QCOMPARE(PanelText(t.w(), 0), expected);
         QVERIFY(t.dialogs.Errors().isEmpty());
@@ -267,10 +268,10 @@ private slots:
         ReleaseOn(Find<QRadioButton>(t.w(), "rb_inserir"));
         ChoosePage(t, 2);
         QTest::mouseClick(Find<QPushButton>(t.w(), "btnAddPtsColor"), Qt::LeftButton);
-        QCOMPARE(t.doc().ClickCond, ckcPtsClr);
+        QCOMPARE(t.doc().ClickCond(), ckcPtsClr);
         QTest::mousePress(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {200, 300});
         t.Move({300, 400});
-        QVERIFY(t.doc().Dragging);
+        QVERIFY(t.doc().Dragging());
         QCOMPARE(PanelText(t.w(), 0), QString(" Coordenadas: X = 10 ; Y = 0"));
         QTest::mouseRelease(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {300, 400});
     }
@@ -316,7 +317,7 @@ private slots:
 
         t.Click({150, 160});
         t.Move({150, 161});
-        QCOMPARE(PointsOf(t.doc().PtsPixel), (QList<QPoint>{{150, 160}}));
+        QCOMPARE(PointsOf(t.doc().PtsPixel()), (QList<QPoint>{{150, 160}}));
         QCOMPARE(t.dialogs.Errors().size(), 1);
         // The table cannot be made either, and says so itself.
         QTest::mouseClick(Find<QPushButton>(t.w(), "b_gerar_tabela"), Qt::LeftButton);
@@ -346,7 +347,7 @@ private slots:
         int reported = 0;
         for (const int scale : {0, 1, 0}) { // linear as calibrated, logarithmic, linear
             QVERIFY(ChooseWithKeys(Find<QComboBox>(t.w(), "combobox_esc_x"), scale));
-            QCOMPARE(t.doc().ClickCond, ckcPontos);
+            QCOMPARE(t.doc().ClickCond(), ckcPontos);
             QCOMPARE(t.dialogs.Errors().size(), reported);
             t.Move({260, 310});
             t.Move({300, 300});
@@ -367,7 +368,7 @@ private slots:
         for (const QPoint p : {QPoint(260, 310), QPoint(10, 10), QPoint(401, 50)})
             t.Move(p);
         QCOMPARE(Layer(t.w(), "i_paint")->Bitmap().pixel(400, 50), marked);
-        QCOMPARE(t.doc().PtsPixel.Count(), 50);
+        QCOMPARE(t.doc().PtsPixel().Count(), 50);
     }
 
     // With SHIFT every move is used halfway between the position last used and
@@ -391,10 +392,10 @@ private slots:
         // Before any picture: the slow pointer works in every condition.
         TWindowUnderTest t;
         t.Move(last);
-        QCOMPARE(t.doc().MouseCoor, (TPoint{last.x(), last.y()}));
+        QCOMPARE(t.doc().MouseCoor(), (TPoint{last.x(), last.y()}));
         QCursor::setPos(Layer(t.w(), "i_paint")->mapToGlobal(last));
         t.Move(reported, Qt::ShiftModifier);
-        QCOMPARE(t.doc().MouseCoor, (TPoint{used.x(), used.y()}));
+        QCOMPARE(t.doc().MouseCoor(), (TPoint{used.x(), used.y()}));
         QCOMPARE(QCursor::pos(), Layer(t.w(), "i_paint")->mapToGlobal(used));
     }
 
@@ -410,7 +411,7 @@ private slots:
         QTest::mousePress(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {200, 200});
         t.Move({200, 200});
         t.Move({241, 220}, Qt::ShiftModifier);
-        QCOMPARE(t.doc().SelRect, (TRect{200, 200, 220, 210}));
+        QCOMPARE(t.doc().SelRect(), (TRect{200, 200, 220, 210}));
         QTest::mouseRelease(Layer(t.w(), "i_paint"), Qt::LeftButton, Qt::NoModifier, {241, 220});
     }
 
@@ -424,9 +425,9 @@ private slots:
         QCursor::setPos(global);
         QEnterEvent enter{QPointF(entry), QPointF(entry), QPointF(global)};
         QApplication::sendEvent(Layer(t.w(), "i_paint"), &enter);
-        QCOMPARE(t.doc().MouseCoor, (TPoint{40, 60}));
+        QCOMPARE(t.doc().MouseCoor(), (TPoint{40, 60}));
         t.Move({44, 61}, Qt::ShiftModifier);
-        QCOMPARE(t.doc().MouseCoor, (TPoint{42, 60}));
+        QCOMPARE(t.doc().MouseCoor(), (TPoint{42, 60}));
     }
 
     // During the axis clicks a rubber line runs from the origin to the pointer.
@@ -435,12 +436,12 @@ private slots:
         Find<QCheckBox>(t.w(), "checkbox_mensagens")->setChecked(false);
         t.OpenPicture(SaveFixture(ChartOfAreaSize(t), "rubber.png"));
         t.Click({100, 400});
-        QCOMPARE(t.doc().ClickCond, ckcEixoX2);
+        QCOMPARE(t.doc().ClickCond(), ckcEixoX2);
         t.Move({300, 400});
-        QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 200, 400), t.doc().ClrAxes);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 200, 400), t.doc().ClrAxes());
         t.Move({100, 200});
         QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 200, 400), kEmptyColor);
-        QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 100, 300), t.doc().ClrAxes);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_back"), 100, 300), t.doc().ClrAxes());
     }
 
     // A scan over a white area with no point picked finds nothing, leaves
@@ -451,14 +452,15 @@ private slots:
         Find<QCheckBox>(t.w(), "checkbox_mensagens")->setChecked(true);
         ChoosePage(t, 2);
         QTest::mouseClick(Find<QPushButton>(t.w(), "btnAddPtsColor"), Qt::LeftButton);
-        QCOMPARE(t.doc().ClickCond, ckcPtsClr);
+        QCOMPARE(t.doc().ClickCond(), ckcPtsClr);
         t.dialogs.ClearLog();
         t.Drag({150, 150}, {250, 250});
-        QCOMPARE(t.doc().PtsPixel.Count(), 0);
+        QCOMPARE(t.doc().PtsPixel().Count(), 0);
         QVERIFY(!Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         QCOMPARE(Find<QTabWidget>(t.w(), "PageControl1")->currentIndex(), 1);
-        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), kOnXAxis.x(), kOnXAxis.y()), t.doc().ClrAxes);
+        QCOMPARE(LayerPixel(*Layer(t.w(), "i_paint"), kOnXAxis.x(), kOnXAxis.y()),
+                 t.doc().ClrAxes());
         QVERIFY(LayerIsEmpty(*Layer(t.w(), "i_back")));
         // Back from a scan the picking instruction is not repeated in a box.
         QVERIFY(t.dialogs.Log.empty());
@@ -503,11 +505,11 @@ private slots:
 
         t.Drag({140, 190}, {260, 210});
         QCOMPARE(t.dialogs.Errors(), QStringList{error});
-        QCOMPARE(t.doc().PtsPixel.Count(), 1);
-        QCOMPARE(t.doc().ClickCond, ckcPtsClr);
+        QCOMPARE(t.doc().PtsPixel().Count(), 1);
+        QCOMPARE(t.doc().ClickCond(), ckcPtsClr);
         QVERIFY(!Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
         QCOMPARE(Layer(t.w(), "i_paint")->Bitmap().pixel(450, 50), marked);
-        QVERIFY(!t.doc().Dragging);
+        QVERIFY(!t.doc().Dragging());
         QVERIFY(LayerIsEmpty(*Layer(t.w(), "i_back")));
         // A move after the failed release stretches no rectangle.
         t.Move({300, 300});
@@ -517,8 +519,8 @@ private slots:
         Find<QLineEdit>(t.w(), "edPtsClrDY")->setText("2");
         t.Drag({140, 190}, {260, 210});
         QCOMPARE(t.dialogs.Errors().size(), 1);
-        QCOMPARE(t.doc().PtsPixel.Count(), 1 + 25); // every 4 pixels along the run of 100
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().PtsPixel().Count(), 1 + 25); // every 4 pixels along the run of 100
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         QVERIFY(Find<QPushButton>(t.w(), "b_gerar_tabela")->isEnabled());
     }
 
@@ -534,9 +536,9 @@ private slots:
         Find<QLineEdit>(t.w(), "edPtsClrDX")->setText("0");
         Find<QLineEdit>(t.w(), "edPtsClrDY")->setText("0");
         t.Drag({140, 190}, {260, 210});
-        QCOMPARE(PointsOf(t.doc().PtsPixel),
+        QCOMPARE(PointsOf(t.doc().PtsPixel()),
                  (QList<QPoint>{{150, 200}, {152, 200}, {154, 200}, {156, 200}, {158, 200}}));
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
     }
 };
 

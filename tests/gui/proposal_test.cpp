@@ -81,7 +81,7 @@ private slots:
         QVERIFY(!t.w().ProposalPending());
         WaitForSearch(t);
         QCOMPARE(QuestionsAsked(t), 0);
-        QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+        QCOMPARE(t.doc().ClickCond(), ckcEixoX1);
     }
 
     // Sim: the axes and values read become the calibration, and the values
@@ -93,11 +93,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QuestionsAsked(t), 1, 60000);
         const QString question = t.dialogs.Texts(TScriptedDialogs::Kind::YesNo).front();
         QVERIFY2(question.contains("Usar esta calibração?"), qPrintable(question));
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
-        const TCalibChoices& c = t.doc().Choices;
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
+        const TCalibChoices& c = t.doc().Choices();
         QCOMPARE(c.EscX, TScaleKind::Linear);
         QCOMPARE(c.EscY, TScaleKind::Linear);
-        const TCalibration& calib = t.doc().Calib;
+        const TCalibration& calib = t.doc().Calib();
         QVERIFY(std::abs(calib.PixelToX({kOriginX + 240, kOriginY}, c) - 3.0) < 0.02);
         QVERIFY(std::abs(calib.PixelToY({kOriginX, kOriginY - 240}, c) - 40.0) < 0.2);
         // The dashed proposal is gone from the transient layer.
@@ -112,9 +112,9 @@ private slots:
         t.dialogs.YesNoAnswers.push_back(false);
         OpenWithProposal(t, AxesChart(t));
         QTRY_COMPARE_WITH_TIMEOUT(QuestionsAsked(t), 1, 60000);
-        QCOMPARE(t.doc().ClickCond, ckcEixoX1);
-        QVERIFY(t.doc().Choices.Cy0Sim);
-        QVERIFY(t.doc().Calib.AxisX.RefAtOrigin);
+        QCOMPARE(t.doc().ClickCond(), ckcEixoX1);
+        QVERIFY(t.doc().Choices().Cy0Sim);
+        QVERIFY(t.doc().Calib().AxisX.RefAtOrigin);
     }
 
     // A click on the picture before the proposal comes drops it.
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(!t.w().ProposalPending());
         WaitForSearch(t);
         QCOMPARE(QuestionsAsked(t), 0);
-        QCOMPARE(t.doc().ClickCond, ckcEixoX2);
+        QCOMPARE(t.doc().ClickCond(), ckcEixoX2);
         QVERIFY(t.dialogs.Unexpected.isEmpty());
     }
 
@@ -143,7 +143,7 @@ private slots:
         WaitForSearch(t);
         QTRY_COMPARE(t.dialogs.Informations().size(), 1);
         QVERIFY(t.dialogs.Informations().front().startsWith("Não foram encontrados"));
-        QCOMPARE(t.doc().ClickCond, ckcEixoX1);
+        QCOMPARE(t.doc().ClickCond(), ckcEixoX1);
     }
 };
 

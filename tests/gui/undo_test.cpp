@@ -168,13 +168,13 @@ private slots:
         QFETCH(QList<Step>, steps);
         TWindowUnderTest t;
         CalibrateChart(t, ChartWithRun(t));
-        QCOMPARE(t.doc().ClickCond, ckcPontos);
+        QCOMPARE(t.doc().ClickCond(), ckcPontos);
         TLayer* paint = Layer(t.w(), "i_paint");
-        QList<TState> after{{ExactPointsOf(t.doc().PtsPixel), paint->Bitmap().copy()}};
+        QList<TState> after{{ExactPointsOf(t.doc().PtsPixel()), paint->Bitmap().copy()}};
         for (int i = 0; i < steps.size(); ++i) {
             const Step& s = steps[i];
             Make(t, s);
-            const TState now{ExactPointsOf(t.doc().PtsPixel), paint->Bitmap().copy()};
+            const TState now{ExactPointsOf(t.doc().PtsPixel()), paint->Bitmap().copy()};
             if (s.sameAs >= 0) {
                 QCOMPARE(now.points, after[s.sameAs].points);
                 QVERIFY2(!s.overlay || now.overlay == after[s.sameAs].overlay,
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(edit->text(), QString("7"));
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(edit->text(), QString("2"));
-        QCOMPARE(t.doc().PtsPixel.Count(), 1);
+        QCOMPARE(t.doc().PtsPixel().Count(), 1);
     }
 };
 

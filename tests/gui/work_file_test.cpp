@@ -1,9 +1,12 @@
 // The work file: works read back exactly as saved, and damaged files refused with their reason.
 #include "calib/number_text.h"
+#include "every_field_work.h"
 #include "gui_test_support.h"
 #include "picture/picture_loader.h"
 #include "table/point_table_model.h"
 #include "table/table_text.h"
+#include "ui/shared_bytes_qt.h"
+#include "work/work_document.h"
 #include "workfile/work_file.h"
 
 #include <QBuffer>
@@ -21,8 +24,8 @@
 namespace {
 
 // The works of roundTrip's rows, which QTest data cannot hold themselves.
-std::vector<TWorkDocument>& Works() {
-    static std::vector<TWorkDocument> works;
+std::vector<TWork>& Works() {
+    static std::vector<TWork> works;
     return works;
 }
 
@@ -35,14 +38,15 @@ QByteArray SmallPicture() {
 
 // A work calibrated on a 640 x 480 area with origin (100, 400), X axis to
 // (500, 400 + tiltX), Y axis to (100 + tiltY, 0), in ckcPontos.
-TWorkDocument CalibratedWork(TCalibChoices choices, int tiltX = 0, int tiltY = 0) {
+TWork CalibratedWork(TCalibChoices choices, int tiltX = 0, int tiltY = 0) {
     static const QImage area = [] {
         QImage image(640, 480, QImage::Format_RGB32);
         image.fill(Qt::white);
         return image;
     }();
-    TWorkDocument w;
-    w.Picture = PixelsOf(area);
+    TWork w;
+    w.AreaWidth = area.width();
+    w.AreaHeight = area.height();
     w.Source = TPictureSource{TPictureSource::TKind::File, "/tmp/chart.png", 0, {}};
     w.PicturePath = "/tmp/chart.png";
     w.Choices = choices;
@@ -68,12 +72,11 @@ TWorkDocument CalibratedWork(TCalibChoices choices, int tiltX = 0, int tiltY = 0
     w.ClickCond = ckcPontos;
     for (int i = 0; i < 40; ++i)
         w.PtsPixel.AddXY(120 + 9 * i + i / 7.0, 390 - 8.125 * i + 1.0 / 3.0);
-    w.TableEnabled = true;
     return w;
 }
 
 // Every field a work file keeps, compared bit for bit.
-void ExpectSameWork(const TWorkDocument& a, const TWorkDocument& b) {
+void ExpectSameWork(const TWork& a, const TWork& b) {
     auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
     QCOMPARE(int(b.Source.Kind), int(a.Source.Kind));
     QCOMPARE(b.Source.Path, a.Source.Path);
@@ -110,15 +113,22 @@ void ExpectSameWork(const TWorkDocument& a, const TWorkDocument& b) {
 }
 
 // The table's text file of the work's points, as "&Gerar Tabela" makes it.
-QByteArray TableText(TWorkDocument w) {
+QByteArray TableText(TWork w) {
     TPointList values;
     w.Calib.ConvertPoints(w.PtsPixel, values, w.Choices);
     TPointTableModel model(values, ",", nullptr);
     return FileBytes(model);
 }
 
-TSavedWork RoundTrip(const TWorkDocument& w, const QByteArray& picture = SmallPicture()) {
+TSavedWork RoundTrip(const TWork& w, const QByteArray& picture = SmallPicture()) {
     return ReadWorkFile(WorkFileBytes(w, picture));
+}
+
+// The work restored in a document, on a blank picture of its area.
+void RestoreOnBlank(TWorkDocument& doc, const TWork& work) {
+    QImage blank(work.AreaWidth, work.AreaHeight, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    doc.Restore(work, PixelsOf(blank), PixelsOf(blank));
 }
 
 QString ReadError(const QByteArray& bytes, const TWorkFileLimits& limits = {}) {
@@ -156,6 +166,7 @@ class WorkFileTest : public QObject {
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void everyFieldReadsBack();
     void everyClickConditionReadsBack();
     void doublesReadBackBitForBit();
     void damagedFilesAreRefused_data();
@@ -170,14 +181,14 @@ void WorkFileTest::roundTrip_data() {
     const TCalibChoices linear;
     const TCalibChoices logBoth{TScaleKind::Logarithmic, false, TScaleKind::Logarithmic, false};
     const TCalibChoices noCrossing{TScaleKind::Linear, false, TScaleKind::Linear, false};
-    std::vector<TWorkDocument>& works = Works();
+    std::vector<TWork>& works = Works();
     works.clear();
 
     works.push_back(CalibratedWork(linear));
     QTest::newRow("linear axes, clicked points") << 0;
 
     {
-        TWorkDocument w = CalibratedWork(logBoth);
+        TWork w = CalibratedWork(logBoth);
         w.ClickCond = ckcPtsClr;
         w.SpacingX = "3";
         w.SpacingY = "4";
@@ -190,7 +201,7 @@ void WorkFileTest::roundTrip_data() {
         QTest::newRow("log axes, line centres after a scan") << 1;
     }
     {
-        TWorkDocument w = CalibratedWork(noCrossing, 37, -25);
+        TWork w = CalibratedWork(noCrossing, 37, -25);
         w.ClickCond = ckcApagar;
         w.EraseChosen = true;
         w.ScanOptions = TScanOptions{false, true, 30};
@@ -201,7 +212,7 @@ void WorkFileTest::roundTrip_data() {
         QTest::newRow("oblique axes, markers, a PDF page's region") << 2;
     }
     {
-        TWorkDocument w = CalibratedWork(linear, -3, 4);
+        TWork w = CalibratedWork(linear, -3, 4);
         // Values typed with a comma, as a comma locale's user types them.
         w.Calib.AxisX.RefVal1 = StrToFloat("0,1", ",");
         w.Calib.AxisX.RefVal2 = StrToFloat("7,30000000000001", ",");
@@ -224,21 +235,35 @@ void WorkFileTest::roundTrip_data() {
 
 void WorkFileTest::roundTrip() {
     QFETCH(int, kind);
-    const TWorkDocument& saved = Works()[kind];
+    const TWork& saved = Works()[kind];
     const QByteArray picture = SmallPicture();
     const TSavedWork read = RoundTrip(saved, picture);
     ExpectSameWork(saved, read.Work);
-    QCOMPARE(read.SourceBytes, picture);
-    QCOMPARE(read.AreaWidth, 640);
-    QCOMPARE(read.AreaHeight, 480);
-    QCOMPARE(read.Work.TableEnabled, read.Work.PointPagesEnabled());
-    QVERIFY(read.Work.Picture.IsEmpty());
+    QCOMPARE(ByteArrayOf(read.Work.SourceBytes), picture);
+    QCOMPARE(read.Work.AreaWidth, 640);
+    QCOMPARE(read.Work.AreaHeight, 480);
+    // The table follows the points, derived when the work is restored; the
+    // value itself holds no pixels.
+    TWorkDocument restored;
+    RestoreOnBlank(restored, read.Work);
+    QCOMPARE(restored.TableEnabled(), read.Work.PointPagesEnabled());
     QCOMPARE(TableText(read.Work), TableText(saved));
+}
+
+// A work with every field away from its default reads back equal, whole,
+// and is restored in a document equal again.
+void WorkFileTest::everyFieldReadsBack() {
+    const TWork work = EveryFieldWork();
+    const TSavedWork read = ReadWorkFile(WorkFileBytes(work));
+    QVERIFY(read.Work == work);
+    TWorkDocument restored;
+    RestoreOnBlank(restored, read.Work);
+    QVERIFY(restored.Work() == work);
 }
 
 void WorkFileTest::everyClickConditionReadsBack() {
     for (int c = ckcNone; c <= ckcPtsClr; ++c) {
-        TWorkDocument w = CalibratedWork(TCalibChoices{});
+        TWork w = CalibratedWork(TCalibChoices{});
         w.ClickCond = TClickCondition(c);
         QCOMPARE(int(RoundTrip(w).Work.ClickCond), c);
     }
@@ -260,7 +285,7 @@ void WorkFileTest::doublesReadBackBitForBit() {
                                9007199254740993.0};
     for (int i = 0; i < 2000; ++i)
         values.push_back(std::bit_cast<double>(random()));
-    TWorkDocument w = CalibratedWork(TCalibChoices{});
+    TWork w = CalibratedWork(TCalibChoices{});
     for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
         w.Calib.AxisX.RefVal1 = values[i];
         w.Calib.AxisY.Slope = values[i + 1];
@@ -330,7 +355,7 @@ void WorkFileTest::damagedFilesAreRefused() {
 
 void WorkFileTest::aPictureOverTheLimitIsRefused() {
     const TWorkFileLimits limits{1000, 100};
-    const TWorkDocument w = CalibratedWork(TCalibChoices{});
+    const TWork w = CalibratedWork(TCalibChoices{});
     QCOMPARE(ReadError(WorkFileBytes(w, QByteArray(1000, 'p')), limits), QString());
     QVERIFY(ReadError(WorkFileBytes(w, QByteArray(1003, 'p')), limits)
                 .startsWith("A figura guardada no arquivo de trabalho passa de"));

@@ -101,7 +101,7 @@ void CalibrateAndPick(TWindowUnderTest& t, const QString& x = "10", const QStrin
 void ScanColour(TWindowUnderTest& t) {
     ShowPageQuietly(t.w(), 2);
     QTest::mouseClick(Find<QPushButton>(t.w(), "btnAddPtsColor"), Qt::LeftButton);
-    QCOMPARE(t.doc().ClickCond, ckcPtsClr);
+    QCOMPARE(t.doc().ClickCond(), ckcPtsClr);
 }
 
 struct TWorkCase {
@@ -297,7 +297,7 @@ struct TSeen {
         Overlay = Layer(t.w(), "i_paint")->Bitmap();
         for (int i = 0; i < 3; ++i)
             Panels[i] = PanelText(t.w(), i);
-        Condition = t.doc().ClickCond;
+        Condition = t.doc().ClickCond();
         Page = Find<QTabWidget>(t.w(), "PageControl1")->currentIndex();
         PointPagesEnabled = Find<QWidget>(t.w(), "tabsheetManualPts")->isEnabled();
         Table = TableBytes(t);
@@ -371,7 +371,7 @@ private slots:
         QCOMPARE(after.PointPagesEnabled, before.PointPagesEnabled);
         QCOMPARE(after.Table, before.Table);
         QCOMPARE(after.Controls, before.Controls);
-        QCOMPARE(fresh.doc().PtsPixel.Count(), first.doc().PtsPixel.Count());
+        QCOMPARE(fresh.doc().PtsPixel().Count(), first.doc().PtsPixel().Count());
         QCOMPARE(first.dialogs.Unexpected, QStringList());
         QCOMPARE(fresh.dialogs.Unexpected, QStringList());
     }
@@ -396,8 +396,8 @@ private slots:
         QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &drop);
         QVERIFY(drop.isAccepted());
-        QTRY_COMPARE(fresh.doc().PtsPixel.Count(), 2);
-        QCOMPARE(fresh.doc().ClickCond, ckcPontos);
+        QTRY_COMPARE(fresh.doc().PtsPixel().Count(), 2);
+        QCOMPARE(fresh.doc().ClickCond(), ckcPontos);
         QCOMPARE(PanelText(fresh.w(), 2), QDir::toNativeSeparators(path + ".png"));
         QCOMPARE(fresh.dialogs.Errors(), QStringList());
     }
@@ -421,7 +421,8 @@ private slots:
         if (damage == "cut") {
             bytes = bytes.left(bytes.size() / 2);
         } else {
-            const QByteArray width = "\"width\":" + QByteArray::number(t.doc().Picture.View.Width);
+            const QByteArray width =
+                "\"width\":" + QByteArray::number(t.doc().Picture().View.Width);
             QVERIFY(bytes.contains(width));
             bytes.replace(width, "\"width\":77");
         }
@@ -439,7 +440,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(after.Panels[i], before.Panels[i]);
         QCOMPARE(after.Table, before.Table);
-        QCOMPARE(t.doc().PtsPixel.Count(), 3);
+        QCOMPARE(t.doc().PtsPixel().Count(), 3);
     }
 
     // A save that fails keeps the file saved before whole. The name leaves
@@ -517,7 +518,7 @@ private:
     static int ReadWorkFileCondition(const QString& path) {
         TWindowUnderTest t;
         t.OpenPicture(path);
-        return t.doc().ClickCond;
+        return t.doc().ClickCond();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "gui_test_support.h"
 
+#include "ui/shared_bytes_qt.h"
+
 #include "app/layer.h"
 
 #include <QBuffer>
@@ -100,4 +102,9 @@ QByteArray ReadAll(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return "<unreadable>";
     return file.readAll();
+}
+
+QByteArray WorkFileBytes(TWork work, const QByteArray& picture) {
+    work.SourceBytes = SharedBytesOf(picture);
+    return WorkFileBytes(work);
 }

@@ -4,6 +4,7 @@
 #include "app/layer.h"
 #include "app/main_window.h"
 #include "scripted_dialogs.h"
+#include "workfile/work_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,6 +85,9 @@ QImage BlankChart(int width, int height);
 
 // The picture encoded as PNG, as a pasted picture is kept.
 QByteArray PngOf(const QImage& image);
+
+// The work file of work with picture as its picture's bytes.
+QByteArray WorkFileBytes(TWork work, const QByteArray& picture);
 
 // Writes bytes to path; the test program stops when it cannot, since every
 // later step would be meaningless.

@@ -1,0 +1,49 @@
+#pragma once
+
+// A work with every field away from its default, within what a work file
+// accepts: restored or written and read back, any field lost shows.
+
+#include "work/field_count.h"
+#include "work/work.h"
+
+#include <memory>
+#include <string>
+
+inline TWork EveryFieldWork() {
+    // A field added to TWork must get a value here too.
+    static_assert(FieldCount<TWork>() == 22, "EveryFieldWork does not set every field of TWork");
+    static const auto bytes = std::make_shared<const std::string>("%PDF-1.4 a page's bytes");
+    TWork w;
+    w.SourceBytes = TSharedBytes(bytes, bytes->data(), bytes->size());
+    w.Source = TPictureSource{TPictureSource::TKind::PdfPage, "/docs/relatório.pdf", 3,
+                              TRegion{0.125, 0.25, 0.75, 0.875}};
+    w.PicturePath = "/docs/relatório.pdf (página 3)";
+    w.AreaWidth = 64;
+    w.AreaHeight = 48;
+    w.Calib.AxisX = TAxisCalib{{5, 40},          {60, 41}, {10, 40},    {55, 41}, 0.1,
+                               7.30000000000001, false,    0.123456789, -4.5};
+    w.Calib.AxisY =
+        TAxisCalib{{6, 41}, {7, 2}, {6, 35}, {7, 5}, -3.25, 1e-300, false, 2.5e10, 1.0 / 3.0};
+    w.Calib.DecX = 3;
+    w.Calib.DecY = -2;
+    w.Choices = TCalibChoices{TScaleKind::Logarithmic, false, TScaleKind::Logarithmic, false};
+    w.ClickCond = ckcApagar;
+    w.PtsPixel.AddXY(12, 30);
+    w.PtsPixel.AddXY(20.5, 18.25);
+    w.PtsPixel.AddXY(1.0 / 3.0, 47);
+    w.ClrAxes = 0x00ABCDEF;
+    w.WidthAxes = 255;
+    w.ClrPts = 1;
+    w.WidthPts = 0;
+    w.SizePts = 9;
+    w.ColorRange.SetColorA(0x00102030);
+    w.ColorRange.SetColorB(0x00F0E0D0);
+    w.SpacingX = "5";
+    w.SpacingY = " 7 ";
+    w.ScanOptions = TScanOptions{true, true, 30};
+    w.HasLastScan = true;
+    w.LastScanRect = TRect{3, 4, 50, 40};
+    w.Mensagens = false;
+    w.EraseChosen = true;
+    return w;
+}
