@@ -21,24 +21,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(e.what()[0] != '\0');
         return 0;
     }
-    FUZZ_CHECK(saved.AreaWidth >= 1 && saved.AreaWidth <= 20000);
-    FUZZ_CHECK(saved.AreaHeight >= 1 && saved.AreaHeight <= 20000);
+    FUZZ_CHECK(saved.Work.AreaWidth >= 1 && saved.Work.AreaWidth <= 20000);
+    FUZZ_CHECK(saved.Work.AreaHeight >= 1 && saved.Work.AreaHeight <= 20000);
     const TRegion& r = saved.Work.Source.Region;
     FUZZ_CHECK(0.0 <= r.Left && r.Left < r.Right && r.Right <= 1.0);
     FUZZ_CHECK(0.0 <= r.Top && r.Top < r.Bottom && r.Bottom <= 1.0);
-    FUZZ_CHECK(!saved.SourceBytes.isEmpty());
+    FUZZ_CHECK(!saved.Work.SourceBytes.Empty());
     for (const TPointClass& p : saved.Work.PtsPixel)
         FUZZ_CHECK(std::isfinite(p.X) && std::isfinite(p.Y));
 
-    // The area size is the picture's, which a saved work does not hold.
-    TWorkDocument& work = saved.Work;
-    work.Picture.View.Width = saved.AreaWidth;
-    work.Picture.View.Height = saved.AreaHeight;
-    const QByteArray again = WorkFileBytes(work, saved.SourceBytes);
+    const QByteArray again = WorkFileBytes(saved.Work);
     FUZZ_CHECK(LooksLikeWorkFile(again));
-    TSavedWork reread = ReadWorkFile(again, limits);
-    reread.Work.Picture.View.Width = reread.AreaWidth;
-    reread.Work.Picture.View.Height = reread.AreaHeight;
-    FUZZ_CHECK(WorkFileBytes(reread.Work, reread.SourceBytes) == again);
+    const TSavedWork reread = ReadWorkFile(again, limits);
+    FUZZ_CHECK(WorkFileBytes(reread.Work) == again);
     return 0;
 }
