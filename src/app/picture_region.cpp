@@ -117,8 +117,8 @@ void Tf_mirelda::ShowRegion(const TRegion& region, const QString& question) {
         // page allows, whatever was shown before. It is rendered from the
         // bytes the page was first read from: the file may have changed or
         // gone since, and a reopened work may have no file at all.
-        RunOffUiThread(
-            [&] { loaded = LoadPdfPageFromBytes(sourceBytes_, name, source.Page, size, region); });
+        loaded =
+            LoadPdfPageFromBytes(sourceBytes_, name, source.Page, size, region, {&dialogs_, this});
     } else {
         // A file or a pasted picture: the original as decoded stays the
         // document's, whole, so that any later region comes from it too.
