@@ -50,35 +50,35 @@ TPdfReading CheckedAnswer(const QByteArray& answer, const TPdfRequest& request, 
     if (std::memcmp(reply.Magic, expected.Magic, sizeof reply.Magic) != 0 ||
         reply.PayloadBytes < 0 || reply.PayloadBytes != answer.size() - qsizetype(sizeof reply))
         FailOnNonsense(name);
-    const QByteArray payload = answer.mid(sizeof reply);
+    const char* const payload = answer.constData() + sizeof reply;
+    const qint64 payloadBytes = reply.PayloadBytes;
     TPdfReading reading;
     switch (reply.Status) {
     case TPdfReply::Counted:
-        if (request.Operation != TPdfRequest::CountPages || !payload.isEmpty() ||
+        if (request.Operation != TPdfRequest::CountPages || payloadBytes != 0 ||
             reply.PageCount < 1 || reply.PageCount > kMaxPdfPages)
             FailOnNonsense(name);
         reading.PageCount = reply.PageCount;
         return reading;
     case TPdfReply::Rendered:
-        if (request.Operation != TPdfRequest::RenderPage || reply.Width != request.Width ||
-            reply.Height != request.Height ||
-            payload.size() != qsizetype(reply.Width) * reply.Height * 4)
+        if (request.Operation != TPdfRequest::RenderPage || reply.Width <= 0 || reply.Height <= 0 ||
+            reply.Width != request.Width || reply.Height != request.Height ||
+            payloadBytes != qint64(reply.Width) * reply.Height * 4)
             FailOnNonsense(name);
         reading.Picture = QImage(reply.Width, reply.Height, QImage::Format_RGB32);
         if (reading.Picture.isNull())
             throw std::bad_alloc();
         for (int y = 0; y < reply.Height; ++y)
-            std::memcpy(reading.Picture.scanLine(y),
-                        payload.constData() + qsizetype(y) * reply.Width * 4,
+            std::memcpy(reading.Picture.scanLine(y), payload + qsizetype(y) * reply.Width * 4,
                         size_t(reply.Width) * 4);
         return reading;
     case TPdfReply::Refused:
-        if (payload.isEmpty() || payload.size() > kMaxPdfRefusalBytes)
+        if (payloadBytes == 0 || payloadBytes > kMaxPdfRefusalBytes)
             FailOnNonsense(name);
         // The reader's own text, which names the file.
-        throw std::runtime_error(payload.toStdString());
+        throw std::runtime_error(std::string(payload, size_t(payloadBytes)));
     case TPdfReply::OutOfMemory:
-        if (!payload.isEmpty())
+        if (payloadBytes != 0)
             FailOnNonsense(name);
         Fail(name, QStringLiteral("a leitura precisa de mais de %1 MB de memória")
                        .arg(Megabytes(memoryBytes)));
@@ -173,13 +173,16 @@ TPdfReading ReadWithPdfReader(const QByteArray& bytes, const QString& name, TPdf
     bool ended = false;
     QByteArray answer;
     const qint64 longestAnswer = LongestAnswer(request);
+    bool headSent = false;
     qint64 handedOver = 0;
     bool inputClosed = false;
     QEventLoop loop;
 
     const auto handOver = [&] {
-        if (handedOver == 0 && reader.bytesToWrite() == 0)
+        if (!headSent) {
+            headSent = true;
             reader.write(head);
+        }
         while (reader.bytesToWrite() < kPieceBytes && handedOver < bytes.size()) {
             const qint64 piece = std::min(kPieceBytes, bytes.size() - handedOver);
             reader.write(bytes.constData() + handedOver, piece);
