@@ -78,18 +78,13 @@ QString PictureName(const TSavedWork& saved) {
 // The picture of the saved work made again from its bytes, as it was first
 // made: a PDF page (or its region) rendered at the area's size; a picture
 // file decoded and stretched, its region cut from the original.
-TLoadedPicture RebuiltPicture(const TSavedWork& saved, QSize area) {
+TLoadedPicture RebuiltPicture(const TSavedWork& saved, QSize area, const TPdfWaitBox& waitBox) {
     const TPictureSource& source = saved.Work.Source;
     const QString name = PictureName(saved);
-    TLoadedPicture loaded;
-    if (source.Kind == TPictureSource::TKind::PdfPage) {
-        RunOffUiThread([&] {
-            loaded =
-                LoadPdfPageFromBytes(saved.SourceBytes, name, source.Page, area, source.Region);
-        });
-        return loaded;
-    }
-    loaded = LoadPictureFromBytes(saved.SourceBytes, name, area);
+    if (source.Kind == TPictureSource::TKind::PdfPage)
+        return LoadPdfPageFromBytes(saved.SourceBytes, name, source.Page, area, source.Region,
+                                    waitBox);
+    TLoadedPicture loaded = LoadPictureFromBytes(saved.SourceBytes, name, area);
     if (!source.Region.IsWhole())
         loaded.Picture = StretchedRegion(loaded.Original, source.Region, area);
     return loaded;
@@ -201,7 +196,7 @@ void Tf_mirelda::OpenWorkFile(const QString& path) {
                                  .toStdString());
     // The usual checks of the picture, with their usual messages; a refused
     // picture, or a damaged one the user does not want, changes nothing.
-    const TLoadedPicture loaded = RebuiltPicture(saved, area);
+    const TLoadedPicture loaded = RebuiltPicture(saved, area, {&dialogs_, this});
     if (!loaded.Damage.isEmpty() &&
         !dialogs_.AskYesNo(this, DamagedPictureQuestion(PictureName(saved), loaded.Damage)))
         return;

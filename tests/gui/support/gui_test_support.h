@@ -92,6 +92,10 @@ void WriteBytes(const QString& path, const QByteArray& bytes);
 // A file's bytes, or "<unreadable>".
 QByteArray ReadAll(const QString& path);
 
+// The process ids of this test program's child processes, finished ones not
+// yet waited for included: a helper process left behind shows here.
+QList<int> ChildProcesses();
+
 // A fresh temporary folder as the current folder for one test (where a save
 // dialog opens before the first save); the old current folder comes back
 // even when the test fails halfway.
