@@ -187,7 +187,9 @@ bool TQtDialogs::WaitBox(QWidget* parent, const QString& text, const std::functi
     if (done())
         return true;
     // A busy bar (no range): how long is left is not known.
-    QProgressDialog box(Wrappable(text), QStringLiteral("Cancelar"), 0, 0, parent);
+    QProgressDialog box(QString(), QStringLiteral("Cancelar"), 0, 0, parent);
+    // Its text wraps as the message boxes' does, the file's name kept whole.
+    box.setLabel(new TWrappingLabel(text, kTextWidth));
     box.setWindowTitle(kTitle);
     box.setWindowModality(Qt::ApplicationModal);
     box.setMinimumDuration(0);
