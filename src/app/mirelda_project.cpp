@@ -33,12 +33,11 @@ struct TCommandLine {
         "extract", "Sem janela: repete a busca por cor do trabalho em cada figura.", "trabalho"};
     QCommandLineOption output{"output", "Com --extract: a pasta das tabelas (a atual, se omitida).",
                               "pasta"};
-    QCommandLineOption memory{"memory",
-                              QStringLiteral("Com --extract: a memória, em MiB, que as figuras "
-                                             "lidas ao mesmo tempo podem ocupar juntas (%1, se "
-                                             "omitida).")
-                                  .arg(kDefaultExtractMemory / kMebibyte),
-                              "MiB"};
+    QCommandLineOption memory{
+        "memory",
+        QStringLiteral("Com --extract: a memória das figuras, em MiB (%1, se omitida).")
+            .arg(kDefaultExtractMemory / kMebibyte),
+        "MiB"};
 
     TCommandLine() {
         parser.addOption(help);
@@ -71,9 +70,11 @@ struct TCommandLine {
                               "                      trabalho não pode ser usado.\n"
                               "  --output PASTA      %4\n"
                               "  --memory MiB        %5\n"
-                              "                      Uma figura espera até caber no que as outras "
-                              "deixam; uma que\n"
-                              "                      sozinha precisaria de mais é recusada.\n\n"
+                              "                      As figuras lidas ao mesmo tempo ocupam "
+                              "juntas no máximo isso;\n"
+                              "                      uma figura espera a sua vez, e uma que "
+                              "sozinha precisaria\n"
+                              "                      de mais é recusada.\n\n"
                               "Argumentos:\n"
                               "  arquivo             A figura ou o documento PDF a abrir, "
                               "mostrado assim que a janela se abre.\n")
