@@ -7,6 +7,8 @@
 // largest decoded, made in /tmp at start; its counters are the program's
 // peak resident memory, the --memory given (0: none, the default 1024 MiB)
 // and how many of the four were written (those above the budget are refused).
+// MIRELDA_BENCH_PROGRAM names another build of the program to measure, an
+// older one say (with BM_PeakMemory/0 only, if it has no --memory).
 #include "batch/batch_extract.h"
 #include "picture/picture_loader.h"
 #include "workfile/work_file.h"
@@ -23,12 +25,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -134,10 +138,25 @@ void BM_Extract(benchmark::State& state) {
 }
 BENCHMARK(BM_Extract)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
+// A one-colour picture of 16384 x 16384, made in a child process: Linux hands a
+// process's peak resident memory on to the programs it spawns, so the 1 GiB
+// picture held here would be reported as the program's own.
+void WriteBigPicture(const QString& path) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        QImage big(16384, 16384, QImage::Format_RGB32);
+        big.fill(Qt::white);
+        _exit(big.save(path) ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        throw std::runtime_error("cannot write the big picture");
+}
+
 // Four copies of a one-colour picture at the largest decoded size: a PNG of
 // a few megabytes that decodes to 1 GiB.
 struct TBigFixture {
-    static constexpr int kSide = 16384;
     QTemporaryDir folder{QStringLiteral("/tmp/mirelda_bench_XXXXXX")};
     QStringList arguments;
 
@@ -154,12 +173,7 @@ struct TBigFixture {
             throw std::runtime_error("cannot write the work");
         workFile.close();
         arguments << "--extract" << work;
-        {
-            QImage big(kSide, kSide, QImage::Format_RGB32);
-            big.fill(Qt::white);
-            if (!big.save(folder.filePath("big0.png")))
-                throw std::runtime_error("cannot write the big picture");
-        }
+        WriteBigPicture(folder.filePath("big0.png"));
         for (int k = 1; k < 4; ++k)
             QFile::copy(folder.filePath("big0.png"),
                         folder.filePath(QStringLiteral("big%1.png").arg(k)));
@@ -169,6 +183,11 @@ struct TBigFixture {
     }
 };
 
+const char* ProgramPath() {
+    const char* other = std::getenv("MIRELDA_BENCH_PROGRAM");
+    return other ? other : MIRELDA_PROGRAM;
+}
+
 struct TChildRun {
     int Code = -1;
     long PeakKib = 0; // the child's own peak resident memory
@@ -177,7 +196,7 @@ struct TChildRun {
 // Runs the program with arguments, its output to outPath, and reads its
 // peak resident memory from wait4, which reports that child alone.
 TChildRun RunChild(const QStringList& arguments, const QString& outPath) {
-    std::vector<std::string> strings{MIRELDA_PROGRAM};
+    std::vector<std::string> strings{ProgramPath()};
     for (const QString& a : arguments)
         strings.push_back(a.toStdString());
     std::vector<char*> argv;
@@ -190,7 +209,7 @@ TChildRun RunChild(const QStringList& arguments, const QString& outPath) {
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     TChildRun run;
-    if (posix_spawn(&pid, MIRELDA_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, ProgramPath(), &actions, nullptr, argv.data(), environ) != 0) {
         posix_spawn_file_actions_destroy(&actions);
         return run;
     }
