@@ -10,6 +10,7 @@
 #include "picture/picture_loader.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
+#include "ui/system_reason.h"
 #include "workfile/work_file.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QSaveFile>
 #include <QSignalBlocker>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -154,17 +156,26 @@ void Tf_mirelda::WriteWorkFile(const QString& path) {
     // Written beside and renamed over the old file at the end: a failure on
     // the way (a full disk, a folder not writable) leaves the old one whole.
     QSaveFile file(path);
-    const auto fail = [&] {
+    const auto fail = [&](int error, const QString& systemText) {
         throw std::runtime_error(QStringLiteral("Não foi possível salvar o trabalho \"%1\": %2")
-                                     .arg(ShownFileName(path), file.errorString())
+                                     .arg(ShownFileName(path), SystemReason(error, systemText))
                                      .toStdString());
     };
+    // Called right after the failing call, before anything else sets errno.
+    const auto failed = [&] {
+        const int error = errno;
+        fail(error, file.errorString());
+    };
+    // Said in the system's own words; the temporary file would report it in
+    // Qt's English.
+    if (QFileInfo(path).isDir())
+        fail(EISDIR, QString());
     if (!file.open(QIODevice::WriteOnly))
-        fail();
+        failed();
     if (file.write(bytes) != bytes.size())
-        fail();
+        failed();
     if (!file.commit())
-        fail();
+        failed();
     workPath_ = QFileInfo(path).absoluteFilePath();
     savedState_ = WorkState();
     ShowSourcePanel();

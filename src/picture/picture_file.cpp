@@ -1,10 +1,11 @@
 // Checks and opens a picture file: regular files of a bounded size only.
 #include "picture/picture_file.h"
 
+#include "ui/system_reason.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -46,7 +47,7 @@ QString KindOtherThanFile(mode_t mode) {
                  .arg(name));
     default:
         Fail(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
-                 .arg(name, QString::fromLocal8Bit(std::strerror(error))));
+                 .arg(name, SystemReason(error)));
     }
 }
 

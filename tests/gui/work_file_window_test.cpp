@@ -457,6 +457,9 @@ private slots:
         Find<QAction>(t.w(), "action_salvar")->trigger();
         QCOMPARE(t.dialogs.Errors().size(), 1);
         QVERIFY(t.dialogs.Errors().first().contains("Não foi possível salvar o trabalho"));
+        // The system's reason, in Portuguese.
+        QVERIFY2(t.dialogs.Errors().first().contains(": o nome do arquivo é longo demais"),
+                 qPrintable(t.dialogs.Errors().first()));
         QVERIFY(FileContent(path) == earlier);
     }
 
