@@ -7,10 +7,13 @@
 #include "workfile/work_file.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <bit>
@@ -176,6 +179,7 @@ private slots:
     void damagedFilesAreRefused();
     void aPictureOverTheLimitIsRefused();
     void aFileOverTheLimitIsRefusedBeforeParsing();
+    void aPictureOverTheLimitIsRefusedFromTheFile();
     void workFilesAreToldFromPictures();
 };
 
@@ -444,6 +448,30 @@ void WorkFileTest::aFileOverTheLimitIsRefusedBeforeParsing() {
     QVERIFY(ReadError(file, limits).startsWith("O arquivo de trabalho \"teste.mirelda\" passa de"));
     // The default limit leaves room for the largest picture file in base64.
     QVERIFY(MaxWorkFileBytes() > (qint64(1) << 30) / 3 * 4);
+}
+
+// A file within the size of a work file whose picture's text alone passes
+// the limit: refused in the file's name, from a walk that stops there.
+void WorkFileTest::aPictureOverTheLimitIsRefusedFromTheFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("enorme.mirelda");
+    const QByteArray good = WorkFileBytes(CalibratedWork(TCalibChoices{}), SmallPicture());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(good.left(good.indexOf("\"picture\":\"") + 11));
+        // Zeros to 1.5 GB: a hole in the file, no disk taken.
+        QVERIFY(file.resize(qint64(1500) << 20));
+    }
+    QVERIFY(QFileInfo(path).size() < MaxWorkFileBytes());
+    try {
+        ReadWorkFileAt(path);
+        QFAIL("read");
+    } catch (const TWorkFileError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 "A figura guardada no arquivo de trabalho \"enorme.mirelda\" passa de 1024 MB, o "
+                 "maior tamanho aceito.");
+    }
 }
 
 void WorkFileTest::workFilesAreToldFromPictures() {

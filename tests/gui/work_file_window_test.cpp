@@ -486,6 +486,26 @@ private slots:
         QCOMPARE(t.dialogs.Unexpected, QStringList());
     }
 
+    // A second button pressed while the first holds the pointer beyond the
+    // picture area picks no point there, so that the work saved reopens.
+    void noPointPickedBeyondTheArea() {
+        TWindowUnderTest t;
+        OpenChart(t);
+        CalibrateAndPick(t);
+        QWidget* paint = Layer(t.w(), "i_paint");
+        QTest::mousePress(paint, Qt::LeftButton, Qt::NoModifier, QPoint(200, 300));
+        QTest::mousePress(paint, Qt::RightButton, Qt::NoModifier, QPoint(-6, 300));
+        QTest::mouseRelease(paint, Qt::RightButton, Qt::NoModifier, QPoint(-6, 300));
+        QTest::mouseRelease(paint, Qt::LeftButton, Qt::NoModifier, QPoint(-6, 300));
+        QCOMPARE(t.doc().PtsPixel.Count(), 3);
+        const QString path = FixturePath("beyond.mirelda");
+        SaveAs(t, path);
+        TWindowUnderTest fresh;
+        fresh.OpenPicture(path);
+        QCOMPARE(fresh.dialogs.Errors(), QStringList());
+        QCOMPARE(fresh.doc().PtsPixel.Count(), 3);
+    }
+
     // A save that fails keeps the file saved before whole. The name leaves
     // no room for the save's temporary file beside it, which fails even for
     // a user whom no folder permission stops.

@@ -140,14 +140,6 @@ const std::vector<THostileWork>& HostileWorks() {
              WriteSparse(path, good, MaxWorkFileBytes() + 1);
          },
          {QStringLiteral("passa de %1 MB").arg(Megabytes(MaxWorkFileBytes()))}},
-        // Within the size of a work file, but the picture's text alone is
-        // longer than the biggest picture: refused before it is read whole.
-        {"picture too big",
-         [](const QByteArray& good, const QString& path) {
-             WriteSparse(path, good.left(good.indexOf("\"picture\":\"") + 11),
-                         (qint64(1) << 30) / 3 * 4 + (qint64(1) << 26));
-         },
-         {"A figura guardada no arquivo de trabalho", "passa de 1024 MB"}},
         {"slope NaN",
          Changed([](const QByteArray& good) {
              return With(good, {{"calibration.x.slope", "bits:7ff8000000000000"}});
