@@ -101,9 +101,10 @@ const QByteArray& ReadableWork() {
 }
 
 void ReadableWork_Walk(benchmark::State& state) {
+    const QByteArray& work = ReadableWork();
     for (auto _ : state) {
         TWorkFileScan scan(kMaxPictureChars);
-        scan.Feed(ReadableWork());
+        scan.Feed(work);
         if (scan.Ended())
             state.SkipWithError("the walk ended");
     }
@@ -112,17 +113,20 @@ void ReadableWork_Walk(benchmark::State& state) {
 BENCHMARK(ReadableWork_Walk)->Unit(benchmark::kMillisecond);
 
 void ReadableWork_Parse(benchmark::State& state) {
+    const QByteArray& work = ReadableWork();
     for (auto _ : state) {
-        const QJsonDocument document = QJsonDocument::fromJson(ReadableWork());
+        const QJsonDocument document = QJsonDocument::fromJson(work);
         benchmark::DoNotOptimize(document.object().size());
     }
     state.SetBytesProcessed(state.iterations() * ReadableWork().size());
 }
 BENCHMARK(ReadableWork_Parse)->Unit(benchmark::kMillisecond);
 
-// Runs refuse on the hostile file in a child process: its time and peak.
+// Runs refuse on the hostile file in a child process: its time (elapsed, and
+// on the processor) and its peak memory.
 void MeasureInChild(const char* name, bool (*refuse)(const QString&)) {
     const QString& path = HostileWorkPath();
+    std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
         QElapsedTimer timer;
@@ -136,7 +140,9 @@ void MeasureInChild(const char* name, bool (*refuse)(const QString&)) {
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    std::printf(", peak memory %.1f MB\n", usage.ru_maxrss / 1024.0);
+    const auto seconds = [](timeval t) { return t.tv_sec + t.tv_usec / 1e6; };
+    std::printf(" (processor %.2f s), peak memory %.1f MB\n",
+                seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss / 1024.0);
 }
 
 } // namespace

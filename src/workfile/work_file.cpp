@@ -484,8 +484,8 @@ TSavedWork ReadWorkFile(const QByteArray& bytes, const QString& name,
                                      .arg(version)
                                      .arg(kFormatVersion)
                                      .toStdString());
-        // The parser keeps the last of a key written twice, and the walk
-        // found no more than that if it stopped: the parser read to the end.
+        // What the parser let through: a key written twice, of which it
+        // kept the last value, or a structure no work file has.
         if (!scan.Damage().isEmpty())
             Damaged(scan.Damage());
         return ReadDocument(top, name, limits);
