@@ -1,12 +1,17 @@
 // Reading a work file: mutated saved works go through ReadWorkFile. Every
-// input is either refused with a message or read into a work whose values
-// are within their limits; a work read is saved again and reads back to the
-// very same bytes. Never a crash, a hang or unbounded memory.
+// input is either refused with a message naming the file or read into a work
+// the program could have saved: values within their limits, finite numbers,
+// points on the picture area, a calibration its steps leave; a work read is
+// saved again and reads back to the very same bytes. Never a crash, a hang or
+// unbounded memory.
 #include "fuzz_check.h"
 #include "workfile/work_file.h"
 
+#include <QString>
+
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =
@@ -14,11 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)LooksLikeWorkFile(bytes);
     // Small limits, so that a lying size costs the search nothing.
     const TWorkFileLimits limits{1 << 20, 100000};
+    const QString name = QStringLiteral("fuzz.mirelda");
     TSavedWork saved;
     try {
-        saved = ReadWorkFile(bytes, limits);
+        saved = ReadWorkFile(bytes, name, limits);
     } catch (const TWorkFileError& e) {
-        FUZZ_CHECK(e.what()[0] != '\0');
+        FUZZ_CHECK(std::strstr(e.what(), "\"fuzz.mirelda\"") != nullptr);
         return 0;
     }
     FUZZ_CHECK(saved.AreaWidth >= 1 && saved.AreaWidth <= 20000);
@@ -28,7 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(0.0 <= r.Top && r.Top < r.Bottom && r.Bottom <= 1.0);
     FUZZ_CHECK(!saved.SourceBytes.isEmpty());
     for (const TPointClass& p : saved.Work.PtsPixel)
-        FUZZ_CHECK(std::isfinite(p.X) && std::isfinite(p.Y));
+        FUZZ_CHECK(p.X >= 0 && p.X < saved.AreaWidth && p.Y >= 0 && p.Y < saved.AreaHeight);
+    for (const TAxisCalib* axis : {&saved.Work.Calib.AxisX, &saved.Work.Calib.AxisY})
+        for (double v : {axis->RefVal1, axis->RefVal2, axis->Slope, axis->Intercept})
+            FUZZ_CHECK(std::isfinite(v));
+    FUZZ_CHECK(saved.Work.CalibrationFault() == TCalibFault::None);
 
     // The area size is the picture's, which a saved work does not hold.
     TWorkDocument& work = saved.Work;
@@ -36,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     work.Picture.View.Height = saved.AreaHeight;
     const QByteArray again = WorkFileBytes(work, saved.SourceBytes);
     FUZZ_CHECK(LooksLikeWorkFile(again));
-    TSavedWork reread = ReadWorkFile(again, limits);
+    TSavedWork reread = ReadWorkFile(again, name, limits);
     reread.Work.Picture.View.Width = reread.AreaWidth;
     reread.Work.Picture.View.Height = reread.AreaHeight;
     FUZZ_CHECK(WorkFileBytes(reread.Work, reread.SourceBytes) == again);

@@ -10,6 +10,7 @@
 #include "table/point_table_model.h"
 #include "table/table_csv.h"
 #include "table/table_text.h"
+#include "workfile/stored_picture.h"
 #include "workfile/work_file.h"
 
 #include <QDir>
@@ -46,24 +47,33 @@ struct TPictureResult {
     throw std::runtime_error(message.toStdString());
 }
 
+// The work read and checked as the window opens it, stored picture
+// included: a work the window would refuse is not repeated either. Every
+// refusal names the work file.
 TRecipe RecipeOf(const QString& workPath) {
     TRecipe recipe{ReadWorkFileAt(workPath)};
+    const QString name = ShownFileName(workPath);
     const TWorkDocument& work = recipe.Saved.Work;
     if (!work.PointPagesEnabled() && work.ClickCond != ckcPtsClr)
-        Fail(QStringLiteral("O trabalho não tem os eixos calibrados"));
+        Fail(QStringLiteral("O trabalho \"%1\" não tem os eixos calibrados").arg(name));
     if (!work.HasLastScan)
-        Fail(QStringLiteral("O trabalho não tem uma busca por cor para repetir"));
+        Fail(QStringLiteral("O trabalho \"%1\" não tem uma busca por cor para repetir").arg(name));
     // Read as the window reads them when a rectangle is released.
-    auto spacing = [](const std::string& text) {
+    auto spacing = [&](const std::string& text) {
         try {
             return StrToInt(text);
         } catch (const std::invalid_argument&) {
-            Fail(QStringLiteral("O espaçamento \"%1\" do trabalho não é um número inteiro")
-                     .arg(QString::fromStdString(text)));
+            Fail(QStringLiteral("O espaçamento \"%1\" do trabalho \"%2\" não é um número inteiro")
+                     .arg(QString::fromStdString(text), name));
         }
     };
     recipe.SpacingX = spacing(work.SpacingX);
     recipe.SpacingY = spacing(work.SpacingY);
+    // The window asks before it opens a damaged picture; here nobody can be
+    // asked.
+    const TLoadedPicture stored = StoredPicture(recipe.Saved, name);
+    if (!stored.Damage.isEmpty())
+        Fail(StoredPictureDamage(name, stored.Damage));
     return recipe;
 }
 
@@ -232,11 +242,12 @@ int RunExtract(const TExtractRequest& request, QTextStream& out, QTextStream& er
         // within this limit; every picture would be stretched to it.
         const QSize area(recipe.Saved.AreaWidth, recipe.Saved.AreaHeight);
         if (!PictureAreaAccepted(area))
-            Fail(PictureAreaRefusal(area));
+            Fail(QStringLiteral("O trabalho \"%1\" foi feito numa área de figura que o Mirelda "
+                                "não abre. %2")
+                     .arg(ShownFileName(request.WorkPath), PictureAreaRefusal(area)));
     } catch (const std::exception& e) {
-        err << OneLine(QStringLiteral("mirelda: %1: %2")
-                           .arg(request.WorkPath, QString::fromUtf8(e.what())))
-            << Qt::endl;
+        // The message names the work file.
+        err << OneLine(QStringLiteral("mirelda: ") + QString::fromUtf8(e.what())) << Qt::endl;
         return kExtractUnusable;
     }
     const QString folderPath =

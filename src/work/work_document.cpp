@@ -5,7 +5,10 @@
 #include "colorscan/constants.h"
 #include "colorscan/rect_helpers.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -80,6 +83,57 @@ bool ShowsMessage(TClickCondition clk, TClickCondition old, bool mensagens) {
 
 constexpr int kPageAutomaticPts = 2;
 
+struct TFit {
+    double Slope;
+    double Intercept;
+};
+
+bool SameFit(const TFit& a, const TFit& b) {
+    return std::bit_cast<std::uint64_t>(a.Slope) == std::bit_cast<std::uint64_t>(b.Slope) &&
+           std::bit_cast<std::uint64_t>(a.Intercept) == std::bit_cast<std::uint64_t>(b.Intercept);
+}
+
+TFit FitOf(const TAxisCalib& axis) {
+    return {axis.Slope, axis.Intercept};
+}
+
+// The fit of the X axis' references on scale, as CalcScales makes it; nothing
+// when it fails. The crossing choice is "Não" so that the references are
+// taken as stored: under "Sim" the fit stored the origin as the second one.
+std::optional<TFit> FitOfX(const TCalibration& calib, TScaleKind scale) {
+    TCalibration copy = calib;
+    try {
+        copy.CalcScales(TCalibChoices{scale, false, TScaleKind::Linear, false});
+    } catch (const std::exception&) {
+        // The X axis is fitted first: a failure of the Y axis leaves it
+        // fitted. A fit of exactly slope 1 and intercept 0 is taken for a
+        // failure, which accepts nothing more: a failure leaves those values.
+        if (SameFit(FitOf(copy.AxisX), TFit{1.0, 0.0}))
+            return std::nullopt;
+    }
+    return FitOf(copy.AxisX);
+}
+
+// The fit of the Y axis' references, with the axes swapped: X is fitted
+// first and alone, and its readings along itself measured parallel to the
+// other axis are, operation for operation, the Y axis' own once both axes
+// start at the same origin.
+std::optional<TFit> FitOfY(const TCalibration& calib, TScaleKind scale) {
+    TCalibration swapped = calib;
+    std::swap(swapped.AxisX, swapped.AxisY);
+    return FitOfX(swapped, scale);
+}
+
+// Whether stored is the fit on either scale, or the slope 1 and intercept 0
+// of a failed refit when failedFitLeavesUnit.
+bool AFitOf(const TFit& stored, const std::optional<TFit>& linear,
+            const std::optional<TFit>& logarithmic, bool failedFitLeavesUnit) {
+    for (const std::optional<TFit>& fit : {linear, logarithmic})
+        if (fit && SameFit(stored, *fit))
+            return true;
+    return failedFitLeavesUnit && SameFit(stored, TFit{1.0, 0.0});
+}
+
 } // namespace
 
 TWorkView& TWorkDocument::NoView() {
@@ -136,6 +190,10 @@ void TWorkDocument::PressAt(TPoint P) {
         // While "Apagar" is checked a click inserts nothing; "Inserir" must
         // be chosen again first.
         if (EraseChosen)
+            return;
+        // Only pixels of the picture are points: a second button pressed
+        // while the first holds the pointer beyond the area is reported there.
+        if (P.X < 0 || P.Y < 0 || P.X >= Picture.View.Width || P.Y >= Picture.View.Height)
             return;
         // No look for a point already there: two clicks give two points.
         PtsPixel.AddXY(P.X, P.Y);
@@ -445,6 +503,30 @@ void TWorkDocument::PresetChosen(int index) {
     const TColorPreset& preset = ColorPresets[static_cast<std::size_t>(index)];
     ColorRange.SetColorA(preset.ColorA);
     ColorRange.SetColorB(preset.ColorB);
+}
+
+TCalibFault TWorkDocument::CalibrationFault() const {
+    const TAxisCalib& x = Calib.AxisX;
+    const TAxisCalib& y = Calib.AxisY;
+    if (ClickCond >= ckcEixoY2 && !(y.Origin == x.Origin))
+        return TCalibFault::OriginsDiffer;
+    if (ClickCond < ckcPontos)
+        return TCalibFault::None;
+    try {
+        (void)Calib.Decompose(x.Origin);
+    } catch (const std::exception&) {
+        return TCalibFault::NoAxes;
+    }
+    const std::optional<TFit> xLinear = FitOfX(Calib, TScaleKind::Linear);
+    const std::optional<TFit> xLog = FitOfX(Calib, TScaleKind::Logarithmic);
+    const bool xFails = !xLinear || !xLog;
+    if (!AFitOf(FitOf(x), xLinear, xLog, xFails))
+        return TCalibFault::FitX;
+    const std::optional<TFit> yLinear = FitOfY(Calib, TScaleKind::Linear);
+    const std::optional<TFit> yLog = FitOfY(Calib, TScaleKind::Logarithmic);
+    if (!AFitOf(FitOf(y), yLinear, yLog, xFails || !yLinear || !yLog))
+        return TCalibFault::FitY;
+    return TCalibFault::None;
 }
 
 std::string TWorkDocument::ReadOut(TPoint P) {

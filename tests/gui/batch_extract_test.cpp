@@ -2,6 +2,7 @@
 #include "batch/batch_extract.h"
 #include "batch/budgeted_pool.h"
 #include "gui_test_support.h"
+#include "hostile_work_files.h"
 #include "picture/picture_loader.h"
 #include "workfile/work_file.h"
 
@@ -191,6 +192,8 @@ private slots:
     void aCroppedWorkTakesItsRegionOfEachPicture();
     void aWorkThatCannotBeRepeatedStopsBeforeAnyPicture_data();
     void aWorkThatCannotBeRepeatedStopsBeforeAnyPicture();
+    void aWorkTheProgramCouldNotHaveSavedIsUnusable_data();
+    void aWorkTheProgramCouldNotHaveSavedIsUnusable();
     void theProgramRunsWithNoDisplay();
     void picturesWaitForMemoryAndOneTooBigIsRefused();
     void thePoolStartsOnlyWhatFits();
@@ -253,18 +256,19 @@ void BatchExtractTest::aWorkThatCannotBeRepeatedStopsBeforeAnyPicture_data() {
     QTest::addColumn<QByteArray>("work");
     QTest::addColumn<QString>("message");
     const QImage chart = Chart(0);
-    QTest::newRow("no scan") << WorkFileBytes(ChartWork(chart, false), PngOf(chart))
-                             << "O trabalho não tem uma busca por cor para repetir";
+    QTest::newRow("no scan")
+        << WorkFileBytes(ChartWork(chart, false), PngOf(chart))
+        << "O trabalho \"chart.mirelda\" não tem uma busca por cor para repetir";
     TWorkDocument uncalibrated = ChartWork(chart);
     uncalibrated.ClickCond = ckcEscalaY;
-    QTest::newRow("axes not done")
-        << WorkFileBytes(uncalibrated, PngOf(chart)) << "O trabalho não tem os eixos calibrados";
+    QTest::newRow("axes not done") << WorkFileBytes(uncalibrated, PngOf(chart))
+                                   << "O trabalho \"chart.mirelda\" não tem os eixos calibrados";
     TWorkDocument badSpacing = ChartWork(chart);
     badSpacing.SpacingY = "2,5";
-    QTest::newRow("spacing not whole")
-        << WorkFileBytes(badSpacing, PngOf(chart)) << "O espaçamento \"2,5\" do trabalho";
+    QTest::newRow("spacing not whole") << WorkFileBytes(badSpacing, PngOf(chart))
+                                       << "O espaçamento \"2,5\" do trabalho \"chart.mirelda\"";
     QTest::newRow("damaged") << QByteArray("{\"format\":\"mirelda\",")
-                             << "O arquivo de trabalho está danificado";
+                             << "O arquivo de trabalho \"chart.mirelda\" está danificado";
     // An area no window has: every picture would be stretched to 1.6 GB.
     QByteArray huge = WorkFileBytes(ChartWork(chart), PngOf(chart));
     const QByteArray area = "\"area\":{\"height\":300,\"width\":400}";
@@ -288,6 +292,33 @@ void BatchExtractTest::aWorkThatCannotBeRepeatedStopsBeforeAnyPicture() {
     QCOMPARE(run.Code, kExtractUnusable);
     QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
     QVERIFY2(run.Err.contains("chart.mirelda"), qPrintable(run.Err));
+    QCOMPARE(run.Out, QString());
+    QVERIFY(!QFile::exists(f.Path("out/chart1.csv")));
+}
+
+void BatchExtractTest::aWorkTheProgramCouldNotHaveSavedIsUnusable_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(HostileWorks().size()); ++i)
+        QTest::newRow(HostileWorks()[i].Name) << i;
+}
+
+// A work file the program could never have saved: the work is unusable, as
+// the window refuses it, in a message naming the file and what is wrong in
+// it; no picture is even tried.
+void BatchExtractTest::aWorkTheProgramCouldNotHaveSavedIsUnusable() {
+    QFETCH(int, index);
+    const THostileWork& hostile = HostileWorks()[index];
+    TFixture f;
+    hostile.Write(ReadAll(f.work), f.work);
+    TExtractRequest request;
+    request.WorkPath = f.work;
+    request.Pictures = f.charts;
+    request.OutputFolder = f.Path("out");
+    const TRun run = RunInProcess(request);
+    QFile::remove(f.work);
+    QCOMPARE(run.Code, kExtractUnusable);
+    for (const QString& part : QStringList{"\"chart.mirelda\""} + hostile.Says)
+        QVERIFY2(run.Err.contains(part), qPrintable(run.Err));
     QCOMPARE(run.Out, QString());
     QVERIFY(!QFile::exists(f.Path("out/chart1.csv")));
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 TWindowUnderTest::TWindowUnderTest() {
     window = std::make_unique<Tf_mirelda>(dialogs);
@@ -88,6 +89,31 @@ QByteArray PngOf(const QImage& image) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+namespace {
+
+// The CRC-32 that PNG chunks carry.
+quint32 PngCrc(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+} // namespace
+
+QByteArray PngClaiming(int width, int height) {
+    QByteArray png = PngOf(QImage(1, 1, QImage::Format_RGB32));
+    // Signature (8), IHDR length (4), "IHDR" (4), width and height at 16
+    // and 20; the chunk's CRC covers "IHDR" and its 13 bytes.
+    qToBigEndian<quint32>(quint32(width), png.data() + 16);
+    qToBigEndian<quint32>(quint32(height), png.data() + 20);
+    qToBigEndian<quint32>(PngCrc(png.mid(12, 17)), png.data() + 29);
+    return png;
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {

@@ -85,6 +85,9 @@ QImage BlankChart(int width, int height);
 // The picture encoded as PNG, as a pasted picture is kept.
 QByteArray PngOf(const QImage& image);
 
+// A valid PNG of one pixel whose header claims width x height pixels.
+QByteArray PngClaiming(int width, int height);
+
 // Writes bytes to path; the test program stops when it cannot, since every
 // later step would be meaningless.
 void WriteBytes(const QString& path, const QByteArray& bytes);
