@@ -95,11 +95,21 @@ qint64 LongestAnswer(const TPdfRequest& request) {
     return qint64(sizeof(TPdfReply)) + payload;
 }
 
+// The wait cursor of a program with windows; --extract has none, and no cursor.
 struct TWaitCursor {
-    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TWaitCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (shown_)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~TWaitCursor() {
+        if (shown_)
+            QGuiApplication::restoreOverrideCursor();
+    }
     TWaitCursor(const TWaitCursor&) = delete;
     TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+private:
+    bool shown_;
 };
 
 QString WaitText(const TPdfRequest& request, const QString& name) {

@@ -3,6 +3,7 @@
 
 #include "picture/pdf_loader.h"
 #include "picture/picture_file.h"
+#include "ui/system_reason.h"
 #include "workfile/work_file_scan.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -513,7 +515,7 @@ TSavedWork ReadWorkFileAt(const QString& path) {
                  .arg(Megabytes(MaxWorkFileBytes())));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        fail(file.errorString() + '.');
+        fail(SystemReason(errno, file.errorString()) + '.');
     {
         // A picture too big is refused from a walk over the file in pieces,
         // before the file is held in memory whole.
@@ -529,12 +531,12 @@ TSavedWork ReadWorkFileAt(const QString& path) {
         if (scan.PictureTooLong())
             PictureTooBig(name, limits.MaxPictureBytes);
         if (file.error() != QFileDevice::NoError || !file.seek(0))
-            fail(file.errorString() + '.');
+            fail(SystemReason(errno, file.errorString()) + '.');
     }
     // Never more than the limit, even if the file grew since it was measured.
     const QByteArray bytes = file.read(MaxWorkFileBytes() + 1);
     if (file.error() != QFileDevice::NoError)
-        fail(file.errorString() + '.');
+        fail(SystemReason(errno, file.errorString()) + '.');
     return ReadWorkFile(bytes, name);
 }
 
