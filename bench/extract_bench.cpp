@@ -3,6 +3,12 @@
 // them. The counter per_picture_ms is the wall time per picture (the ratio
 // of the two is the speed-up of the thread pool); points, the points the
 // first picture gave.
+// BM_PeakMemory runs the real program on four pictures of 16384 x 16384, the
+// largest decoded, made in /tmp at start; its counters are the program's
+// peak resident memory, the --memory given (0: none, the default 1024 MiB)
+// and how many of the four were written (those above the budget are refused).
+// MIRELDA_BENCH_PROGRAM names another build of the program to measure, an
+// older one say (with BM_PeakMemory/0 only, if it has no --memory).
 #include "batch/batch_extract.h"
 #include "picture/picture_loader.h"
 #include "ui/shared_bytes_qt.h"
@@ -20,7 +26,17 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -130,6 +146,118 @@ void BM_Extract(benchmark::State& state) {
     state.counters["cores"] = request.Threads > 0 ? request.Threads : QThread::idealThreadCount();
 }
 BENCHMARK(BM_Extract)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// A one-colour picture of 16384 x 16384, made in a child process: Linux hands a
+// process's peak resident memory on to the programs it spawns, so the 1 GiB
+// picture held here would be reported as the program's own.
+void WriteBigPicture(const QString& path) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        QImage big(16384, 16384, QImage::Format_RGB32);
+        big.fill(Qt::white);
+        _exit(big.save(path) ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        throw std::runtime_error("cannot write the big picture");
+}
+
+// Four copies of a one-colour picture at the largest decoded size: a PNG of
+// a few megabytes that decodes to 1 GiB.
+struct TBigFixture {
+    QTemporaryDir folder{QStringLiteral("/tmp/mirelda_bench_XXXXXX")};
+    QStringList arguments;
+
+    TBigFixture() {
+        const QImage chart0 = Chart(0);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        chart0.save(&buffer, "PNG");
+        const QString work = folder.filePath("chart.mirelda");
+        QFile workFile(work);
+        if (!workFile.open(QIODevice::WriteOnly) ||
+            workFile.write(WorkFileBytes(ChartWorkWith(chart0, png))) < 0)
+            throw std::runtime_error("cannot write the work");
+        workFile.close();
+        arguments << "--extract" << work;
+        WriteBigPicture(folder.filePath("big0.png"));
+        for (int k = 1; k < 4; ++k)
+            QFile::copy(folder.filePath("big0.png"),
+                        folder.filePath(QStringLiteral("big%1.png").arg(k)));
+        for (int k = 0; k < 4; ++k)
+            arguments << folder.filePath(QStringLiteral("big%1.png").arg(k));
+        arguments << "--output" << folder.filePath("out");
+    }
+};
+
+const char* ProgramPath() {
+    const char* other = std::getenv("MIRELDA_BENCH_PROGRAM");
+    return other ? other : MIRELDA_PROGRAM;
+}
+
+struct TChildRun {
+    int Code = -1;
+    long PeakKib = 0; // the child's own peak resident memory
+};
+
+// Runs the program with arguments, its output to outPath, and reads its
+// peak resident memory from wait4, which reports that child alone.
+TChildRun RunChild(const QStringList& arguments, const QString& outPath) {
+    std::vector<std::string> strings{ProgramPath()};
+    for (const QString& a : arguments)
+        strings.push_back(a.toStdString());
+    std::vector<char*> argv;
+    for (std::string& a : strings)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string out = outPath.toStdString();
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    TChildRun run;
+    if (posix_spawn(&pid, ProgramPath(), &actions, nullptr, argv.data(), environ) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return run;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status))
+        run.Code = WEXITSTATUS(status);
+    run.PeakKib = usage.ru_maxrss;
+    return run;
+}
+
+// memory 0: no --memory, the default.
+void BM_PeakMemory(benchmark::State& state) {
+    static TBigFixture fixture;
+    QStringList arguments = fixture.arguments;
+    if (state.range(0) > 0)
+        arguments << "--memory" << QString::number(state.range(0));
+    const QString outPath = fixture.folder.filePath("lines.txt");
+    TChildRun run;
+    for (auto _ : state) {
+        run = RunChild(arguments, outPath);
+        if (run.Code != 0 && run.Code != 1)
+            state.SkipWithError("the program failed");
+    }
+    QFile lines(outPath);
+    lines.open(QIODevice::ReadOnly);
+    state.counters["peak_rss_MiB"] = double(run.PeakKib) / 1024;
+    state.counters["memory_MiB"] = double(state.range(0));
+    state.counters["written"] = double(lines.readAll().count(" -> "));
+}
+BENCHMARK(BM_PeakMemory)
+    ->Arg(0)
+    ->Arg(1100)
+    ->Arg(2100)
+    ->Arg(4400)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -1,5 +1,6 @@
-// Rendering one PDF page at the picture area's size (1800 x 950): the whole open path of a page
-// beside QtPdf's render alone, and the cost of running it off the UI thread.
+// Rendering one PDF page at the picture area's size (1800 x 950): the whole open path of a page,
+// through the PDF reader process as the window does it, beside QtPdf's render alone in this
+// process. Needs the reader: run from scripts/bench, or with MIRELDA_PDF_READER naming it.
 #include "picture/pdf_loader.h"
 
 #include <QGuiApplication>
@@ -73,22 +74,21 @@ void RenderOnly(benchmark::State& state) {
 }
 BENCHMARK(RenderOnly)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// What opening the page costs: file checks, load, page checks, render, white paper.
+// What opening the page costs: file checks, starting the reader under its
+// limits, handing it the document, load, page checks, render, white paper,
+// the pixels back and checked.
 void LoadPage(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(LoadPdfPage(Fixture().path, 1, kPictureArea));
 }
 BENCHMARK(LoadPage)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// The same as the window does it: on a thread of its own under a wait cursor.
-void LoadPageOffUiThread(benchmark::State& state) {
-    for (auto _ : state) {
-        TLoadedPicture loaded;
-        RunOffUiThread([&] { loaded = LoadPdfPage(Fixture().path, 1, kPictureArea); });
-        benchmark::DoNotOptimize(loaded);
-    }
+// The page count, the reading that comes first when a PDF is opened.
+void CountPages(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PdfPageCount(Fixture().path));
 }
-BENCHMARK(LoadPageOffUiThread)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(CountPages)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // A quarter of the page rendered anew at the area's size, as a crop does.
 void LoadRegion(benchmark::State& state) {

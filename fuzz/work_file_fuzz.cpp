@@ -1,12 +1,18 @@
 // Reading a work file: mutated saved works go through ReadWorkFile. Every
-// input is either refused with a message or read into a work whose values
-// are within their limits; a work read is saved again and reads back to the
-// very same bytes. Never a crash, a hang or unbounded memory.
+// input is either refused with a message naming the file or read into a work
+// the program could have saved: values within their limits, finite numbers,
+// points on the picture area, a calibration its steps leave; a work read is
+// saved again and reads back to the very same bytes. Never a crash, a hang or
+// unbounded memory.
 #include "fuzz_check.h"
+#include "work/calibration_fault.h"
 #include "workfile/work_file.h"
+
+#include <QString>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =
@@ -14,11 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)LooksLikeWorkFile(bytes);
     // Small limits, so that a lying size costs the search nothing.
     const TWorkFileLimits limits{1 << 20, 100000};
+    const QString name = QStringLiteral("fuzz.mirelda");
     TSavedWork saved;
     try {
-        saved = ReadWorkFile(bytes, limits);
+        saved = ReadWorkFile(bytes, name, limits);
     } catch (const TWorkFileError& e) {
-        FUZZ_CHECK(e.what()[0] != '\0');
+        FUZZ_CHECK(std::strstr(e.what(), "\"fuzz.mirelda\"") != nullptr);
         return 0;
     }
     FUZZ_CHECK(saved.Work.AreaWidth >= 1 && saved.Work.AreaWidth <= 20000);
@@ -28,11 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(0.0 <= r.Top && r.Top < r.Bottom && r.Bottom <= 1.0);
     FUZZ_CHECK(!saved.Work.SourceBytes.Empty());
     for (const TPointClass& p : saved.Work.PtsPixel)
-        FUZZ_CHECK(std::isfinite(p.X) && std::isfinite(p.Y));
+        FUZZ_CHECK(p.X >= 0 && p.X < saved.Work.AreaWidth && p.Y >= 0 &&
+                   p.Y < saved.Work.AreaHeight);
+    for (const TAxisCalib* axis : {&saved.Work.Calib.AxisX, &saved.Work.Calib.AxisY})
+        for (double v : {axis->RefVal1, axis->RefVal2, axis->Slope, axis->Intercept})
+            FUZZ_CHECK(std::isfinite(v));
+    FUZZ_CHECK(CalibrationFault(saved.Work) == TCalibFault::None);
 
     const QByteArray again = WorkFileBytes(saved.Work);
     FUZZ_CHECK(LooksLikeWorkFile(again));
-    const TSavedWork reread = ReadWorkFile(again, limits);
+    const TSavedWork reread = ReadWorkFile(again, name, limits);
     FUZZ_CHECK(WorkFileBytes(reread.Work) == again);
     return 0;
 }

@@ -296,10 +296,9 @@ void Tf_mirelda::OpenPath(const QString& path) {
     // writes them, whatever happens to the file afterwards.
     const QByteArray bytes = ReadPictureFile(path);
     if (IsPdfBytes(bytes)) {
-        // Loading a long document and rendering a rich page can take longer
-        // than a frame: both run off the UI thread.
-        int pageCount = 0;
-        RunOffUiThread([&] { pageCount = PdfPageCountOfBytes(bytes, name); });
+        // The reader process reads the document: a long one, a rich page or
+        // a hostile one takes it with it, never the window.
+        const int pageCount = PdfPageCountOfBytes(bytes, name, {&dialogs_, this});
         int page = 1;
         if (pageCount > 1) {
             const std::optional<int> chosen = dialogs_.ChoosePage(this, name, pageCount);
@@ -308,8 +307,8 @@ void Tf_mirelda::OpenPath(const QString& path) {
             page = *chosen;
         }
         const QSize size = Panel2->PictureSize();
-        TLoadedPicture loaded;
-        RunOffUiThread([&] { loaded = LoadPdfPageFromBytes(bytes, name, page, size); });
+        const TLoadedPicture loaded =
+            LoadPdfPageFromBytes(bytes, name, page, size, TRegion{}, {&dialogs_, this});
         source.Kind = TPictureSource::TKind::PdfPage;
         source.Page = page;
         ReplaceWork(loaded, QStringLiteral("%1 (página %2)").arg(shownPath).arg(page), source, name,

@@ -20,6 +20,11 @@ namespace {
 
 const char* const kVersion = "2.2";
 
+constexpr qint64 kMebibyte = qint64(1) << 20;
+// The largest --memory taken, in MiB (1 TiB): far above any machine Mirelda
+// runs on, and far below what would overflow a count of bytes.
+constexpr qint64 kMaxMemoryMebibytes = qint64(1) << 20;
+
 struct TCommandLine {
     QCommandLineParser parser;
     QCommandLineOption help{{"h", "help"}, "Mostra esta ajuda e sai."};
@@ -28,12 +33,18 @@ struct TCommandLine {
         "extract", "Sem janela: repete a busca por cor do trabalho em cada figura.", "trabalho"};
     QCommandLineOption output{"output", "Com --extract: a pasta das tabelas (a atual, se omitida).",
                               "pasta"};
+    QCommandLineOption memory{
+        "memory",
+        QStringLiteral("Com --extract: a memória das figuras, em MiB (%1, se omitida).")
+            .arg(kDefaultExtractMemory / kMebibyte),
+        "MiB"};
 
     TCommandLine() {
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(extract);
         parser.addOption(output);
+        parser.addOption(memory);
         parser.addPositionalArgument("arquivo", "A figura ou o documento PDF a abrir.",
                                      "[arquivo]");
     }
@@ -43,7 +54,7 @@ struct TCommandLine {
     QString HelpText() const {
         return QStringLiteral("Uso: mirelda [opções] [arquivo]\n"
                               "     mirelda --extract TRABALHO.mirelda FIGURA... [--output "
-                              "PASTA]\n"
+                              "PASTA] [--memory MiB]\n"
                               "Obtém as coordenadas dos pontos de um gráfico contido numa "
                               "imagem.\n\n"
                               "Opções:\n"
@@ -57,12 +68,18 @@ struct TCommandLine {
                               "                      todas foram gravadas, "
                               "1 se alguma falhou, 2 se o\n"
                               "                      trabalho não pode ser usado.\n"
-                              "  --output PASTA      %4\n\n"
+                              "  --output PASTA      %4\n"
+                              "  --memory MiB        %5\n"
+                              "                      As figuras lidas ao mesmo tempo ocupam "
+                              "juntas no máximo isso;\n"
+                              "                      uma figura espera a sua vez, e uma que "
+                              "sozinha precisaria\n"
+                              "                      de mais é recusada.\n\n"
                               "Argumentos:\n"
                               "  arquivo             A figura ou o documento PDF a abrir, "
                               "mostrado assim que a janela se abre.\n")
             .arg(help.description(), version.description(), extract.description(),
-                 output.description());
+                 output.description(), memory.description());
     }
 };
 
@@ -87,7 +104,7 @@ int RunExtractCommand(int argc, char** argv) {
         const QStringList unknown = commandLine.parser.unknownOptionNames();
         const QString error =
             unknown.isEmpty()
-                ? QStringLiteral("--extract e --output pedem um valor")
+                ? QStringLiteral("--extract, --output e --memory pedem um valor")
                 : QStringLiteral("opção desconhecida: %1").arg(unknown.join(QStringLiteral(", ")));
         Print(stderr, QStringLiteral("mirelda: %1\n\n%2").arg(error, commandLine.HelpText()));
         return kExtractUnusable;
@@ -96,6 +113,20 @@ int RunExtractCommand(int argc, char** argv) {
     request.WorkPath = commandLine.parser.value(commandLine.extract);
     request.Pictures = commandLine.parser.positionalArguments();
     request.OutputFolder = commandLine.parser.value(commandLine.output);
+    if (commandLine.parser.isSet(commandLine.memory)) {
+        const QString text = commandLine.parser.value(commandLine.memory);
+        bool isNumber = false;
+        const qint64 mebibytes = text.toLongLong(&isNumber);
+        if (!isNumber || mebibytes < 1 || mebibytes > kMaxMemoryMebibytes) {
+            Print(stderr,
+                  QStringLiteral("mirelda: --memory pede um número inteiro de MiB, de 1 a %1, "
+                                 "e não \"%2\"\n\n%3")
+                      .arg(QString::number(kMaxMemoryMebibytes), OneLine(text),
+                           commandLine.HelpText()));
+            return kExtractUnusable;
+        }
+        request.MemoryBudget = mebibytes * kMebibyte;
+    }
     request.ShowProgress = isatty(fileno(stdout)) && isatty(fileno(stderr));
     if (request.Pictures.isEmpty()) {
         Print(stderr, QStringLiteral("mirelda: --extract pede ao menos uma figura\n\n%1")
@@ -130,11 +161,12 @@ int main(int argc, char** argv) {
         // "--extract" with its value missing is a bad command line, not a window.
         if (early.parser.isSet(early.extract) || arguments.contains(QStringLiteral("--extract")))
             return RunExtractCommand(argc, argv);
-        if (early.parser.isSet(early.output)) {
-            Print(stderr, QStringLiteral("mirelda: --output só vale com --extract\n\n%1")
-                              .arg(early.HelpText()));
-            return 2;
-        }
+        for (const QCommandLineOption* option : {&early.output, &early.memory})
+            if (early.parser.isSet(*option)) {
+                Print(stderr, QStringLiteral("mirelda: --%1 só vale com --extract\n\n%2")
+                                  .arg(option->names().first(), early.HelpText()));
+                return 2;
+            }
     }
 
     TMireldaApplication app(argc, argv);

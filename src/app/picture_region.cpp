@@ -124,8 +124,8 @@ void TPictureRegion::ShowRegion(const TRegion& region, const QString& question) 
         // page allows, whatever was shown before. It is rendered from the
         // bytes the page was first read from: the file may have changed or
         // gone since, and a reopened work may have no file at all.
-        RunOffUiThread(
-            [&] { loaded = LoadPdfPageFromBytes(sourceBytes, name, source.Page, size, region); });
+        loaded = LoadPdfPageFromBytes(sourceBytes, name, source.Page, size, region,
+                                      {&window_.Dialogs(), window_.Window()});
     } else {
         // A file or a pasted picture: the original as decoded stays the
         // document's, whole, so that any later region comes from it too.

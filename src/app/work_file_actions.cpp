@@ -11,6 +11,8 @@
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 #include "ui/shared_bytes_qt.h"
+#include "ui/system_reason.h"
+#include "workfile/stored_picture.h"
 #include "workfile/work_file.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QSaveFile>
 #include <QSignalBlocker>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -59,33 +62,6 @@ TClickCondition DrawnAs(TClickCondition condition) {
     default:
         return condition;
     }
-}
-
-// The name messages give the saved picture: its file's, or what the window
-// called a pasted one.
-QString PictureName(const TSavedWork& saved) {
-    const QString path = QString::fromStdString(saved.Work.Source.Path);
-    return path.isEmpty() ? QString::fromStdString(saved.Work.PicturePath) : ShownFileName(path);
-}
-
-// The picture of the saved work made again from its bytes, as it was first
-// made: a PDF page (or its region) rendered at the area's size; a picture
-// file decoded and stretched, its region cut from the original.
-TLoadedPicture RebuiltPicture(const TSavedWork& saved, QSize area) {
-    const TPictureSource& source = saved.Work.Source;
-    const QString name = PictureName(saved);
-    TLoadedPicture loaded;
-    if (source.Kind == TPictureSource::TKind::PdfPage) {
-        RunOffUiThread([&] {
-            loaded = LoadPdfPageFromBytes(ByteArrayOf(saved.Work.SourceBytes), name, source.Page,
-                                          area, source.Region);
-        });
-        return loaded;
-    }
-    loaded = LoadPictureFromBytes(ByteArrayOf(saved.Work.SourceBytes), name, area);
-    if (!source.Region.IsWhole())
-        loaded.Picture = StretchedRegion(loaded.Original, source.Region, area);
-    return loaded;
 }
 
 // The platform's "save as" keys; some platforms have none, and then the
@@ -152,17 +128,26 @@ void Tf_mirelda::WriteWorkFile(const QString& path) {
     // Written beside and renamed over the old file at the end: a failure on
     // the way (a full disk, a folder not writable) leaves the old one whole.
     QSaveFile file(path);
-    const auto fail = [&] {
+    const auto fail = [&](int error, const QString& systemText) {
         throw std::runtime_error(QStringLiteral("Não foi possível salvar o trabalho \"%1\": %2")
-                                     .arg(ShownFileName(path), file.errorString())
+                                     .arg(ShownFileName(path), SystemReason(error, systemText))
                                      .toStdString());
     };
+    // Called right after the failing call, before anything else sets errno.
+    const auto failed = [&] {
+        const int error = errno;
+        fail(error, file.errorString());
+    };
+    // Said in the system's own words; the temporary file would report it in
+    // Qt's English.
+    if (QFileInfo(path).isDir())
+        fail(EISDIR, QString());
     if (!file.open(QIODevice::WriteOnly))
-        fail();
+        failed();
     if (file.write(bytes) != bytes.size())
-        fail();
+        failed();
     if (!file.commit())
-        fail();
+        failed();
     workPath_ = QFileInfo(path).absoluteFilePath();
     doc_.MarkSaved();
     ShowSourcePanel();
@@ -177,6 +162,7 @@ bool Tf_mirelda::HoldsWorkFile(const QString& path) {
 
 void Tf_mirelda::OpenWorkFile(const QString& path) {
     TSavedWork saved = ReadWorkFileAt(path);
+    const QString name = ShownFileName(path);
     // The points are pixels of the picture area they were picked on. The
     // area is the window's, fixed by the screen; on another size they would
     // fall on other places of the picture, so the work is refused rather
@@ -186,17 +172,18 @@ void Tf_mirelda::OpenWorkFile(const QString& path) {
         throw TWorkFileError(QStringLiteral("O trabalho \"%1\" foi feito numa área de figura de "
                                             "%2 × %3 pixels, e a desta janela tem %4 × %5; os "
                                             "pontos não cairiam nos mesmos lugares da figura")
-                                 .arg(ShownFileName(path))
+                                 .arg(name)
                                  .arg(saved.Work.AreaWidth)
                                  .arg(saved.Work.AreaHeight)
                                  .arg(area.width())
                                  .arg(area.height())
                                  .toStdString());
-    // The usual checks of the picture, with their usual messages; a refused
+    // The usual checks of the picture, in the work file's name; a refused
     // picture, or a damaged one the user does not want, changes nothing.
-    const TLoadedPicture loaded = RebuiltPicture(saved, area);
+    const TLoadedPicture loaded = StoredPicture(saved, name, {&dialogs_, this});
     if (!loaded.Damage.isEmpty() &&
-        !dialogs_.AskYesNo(this, DamagedPictureQuestion(PictureName(saved), loaded.Damage)))
+        !dialogs_.AskYesNo(this, StoredPictureDamage(name, loaded.Damage) +
+                                     QStringLiteral(". Abrir o trabalho assim mesmo?")))
         return;
 
     // A calibration still searched for belongs to the picture going away.

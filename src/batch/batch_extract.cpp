@@ -1,24 +1,24 @@
 // Extracting many pictures with one work: every picture on its own core, lines in argument order.
 #include "batch/batch_extract.h"
 
+#include "batch/budgeted_pool.h"
 #include "calib/number_text.h"
 #include "colorscan/scan_refine.h"
 #include "picture/pdf_loader.h"
+#include "picture/picture_file.h"
 #include "picture/picture_loader.h"
 #include "table/point_table_model.h"
 #include "table/table_csv.h"
 #include "table/table_text.h"
+#include "workfile/stored_picture.h"
 #include "workfile/work_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFuture>
 #include <QHash>
-#include <QSemaphore>
 #include <QTextStream>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -47,24 +47,33 @@ struct TPictureResult {
     throw std::runtime_error(message.toStdString());
 }
 
+// The work read and checked as the window opens it, stored picture
+// included: a work the window would refuse is not repeated either. Every
+// refusal names the work file.
 TRecipe RecipeOf(const QString& workPath) {
     TRecipe recipe{ReadWorkFileAt(workPath)};
+    const QString name = ShownFileName(workPath);
     const TWork& work = recipe.Saved.Work;
     if (!work.PointPagesEnabled() && work.ClickCond != ckcPtsClr)
-        Fail(QStringLiteral("O trabalho não tem os eixos calibrados"));
+        Fail(QStringLiteral("O trabalho \"%1\" não tem os eixos calibrados").arg(name));
     if (!work.HasLastScan)
-        Fail(QStringLiteral("O trabalho não tem uma busca por cor para repetir"));
+        Fail(QStringLiteral("O trabalho \"%1\" não tem uma busca por cor para repetir").arg(name));
     // Read as the window reads them when a rectangle is released.
-    auto spacing = [](const std::string& text) {
+    auto spacing = [&](const std::string& text) {
         try {
             return StrToInt(text);
         } catch (const std::invalid_argument&) {
-            Fail(QStringLiteral("O espaçamento \"%1\" do trabalho não é um número inteiro")
-                     .arg(QString::fromStdString(text)));
+            Fail(QStringLiteral("O espaçamento \"%1\" do trabalho \"%2\" não é um número inteiro")
+                     .arg(QString::fromStdString(text), name));
         }
     };
     recipe.SpacingX = spacing(work.SpacingX);
     recipe.SpacingY = spacing(work.SpacingY);
+    // The window asks before it opens a damaged picture; here nobody can be
+    // asked.
+    const TLoadedPicture stored = StoredPicture(recipe.Saved, name);
+    if (!stored.Damage.isEmpty())
+        Fail(StoredPictureDamage(name, stored.Damage));
     return recipe;
 }
 
@@ -72,9 +81,6 @@ TRecipe RecipeOf(const QString& workPath) {
 // area, only the work's region of it. A region is cut from the original, as
 // the window cuts it, so that nothing is stretched twice.
 QImage PictureFor(const TSavedWork& saved, const QString& path) {
-    if (IsPdfFile(path))
-        Fail(QStringLiteral("documentos PDF não são lidos com --extract; "
-                            "salve a página como figura"));
     const QSize area(saved.Work.AreaWidth, saved.Work.AreaHeight);
     TLoadedPicture loaded = LoadPictureStretched(path, area);
     // The window asks before it opens a damaged picture; here nobody can be
@@ -84,7 +90,20 @@ QImage PictureFor(const TSavedWork& saved, const QString& path) {
     const TRegion& region = saved.Work.Source.Region;
     if (region.IsWhole())
         return loaded.Picture;
+    // Let go before the region is stretched: the memory budget counts one
+    // picture of the area's size.
+    loaded.Picture = QImage();
     return StretchedRegion(loaded.Original, region, area);
+}
+
+// What extracting path holds in memory at most, in bytes: the picture as it
+// decodes, and one picture of the area's size. Throws, naming the picture,
+// when it is refused before decoding.
+qint64 MemoryOf(const TSavedWork& saved, const QString& path) {
+    if (IsPdfFile(path))
+        Fail(QStringLiteral("documentos PDF não são lidos com --extract; "
+                            "salve a página como figura"));
+    return DecodingBytes(path) + qint64(saved.Work.AreaWidth) * saved.Work.AreaHeight * 4;
 }
 
 // The points of the work's last scan on picture, in axis values ordered by x,
@@ -102,9 +121,11 @@ TPointList ValuesOf(const TRecipe& recipe, const QImage& picture) {
     return values;
 }
 
+TPictureResult Failed(const TPictureJob& job, const QString& why) {
+    return {false, QStringLiteral("%1: erro: %2").arg(job.Picture, why)};
+}
+
 TPictureResult Extract(const TRecipe& recipe, const TPictureJob& job) {
-    if (!job.Refusal.isEmpty())
-        return {false, QStringLiteral("%1: erro: %2").arg(job.Picture, job.Refusal)};
     try {
         const TPointList values = ValuesOf(recipe, PictureFor(recipe.Saved, job.Picture));
         // The separator of the CSV, whatever the user's locale.
@@ -114,8 +135,29 @@ TPictureResult Extract(const TRecipe& recipe, const TPictureJob& job) {
                                                   : QStringLiteral("%1 pontos").arg(values.Count());
         return {true, QStringLiteral("%1: %2 -> %3").arg(job.Picture, count, job.CsvShown)};
     } catch (const std::exception& e) {
-        return {false,
-                QStringLiteral("%1: erro: %2").arg(job.Picture, QString::fromUtf8(e.what()))};
+        return Failed(job, QString::fromUtf8(e.what()));
+    }
+}
+
+// What a picture takes from the memory budget, or why it is not even read.
+struct TPlan {
+    qint64 Bytes = 0;
+    std::optional<TPictureResult> Refused;
+};
+
+TPlan PlanOf(const TRecipe& recipe, const TPictureJob& job, qint64 budget) {
+    if (!job.Refusal.isEmpty())
+        return {0, Failed(job, job.Refusal)};
+    try {
+        const qint64 bytes = MemoryOf(recipe.Saved, job.Picture);
+        if (bytes > budget)
+            return {bytes, Failed(job, QStringLiteral("a figura precisaria de %1 MB de memória, "
+                                                      "mais que os %2 MB permitidos; aumente-os "
+                                                      "com --memory")
+                                           .arg(Megabytes(bytes), Megabytes(budget)))};
+        return {bytes, std::nullopt};
+    } catch (const std::exception& e) {
+        return {0, Failed(job, QString::fromUtf8(e.what()))};
     }
 }
 
@@ -172,58 +214,108 @@ private:
 
 } // namespace
 
+QString OneLine(const QString& text) {
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Other_Control && category != QChar::Separator_Line &&
+            category != QChar::Separator_Paragraph)
+            line += c;
+        else if (c == u'\n')
+            line += QLatin1String("\\n");
+        else if (c == u'\r')
+            line += QLatin1String("\\r");
+        else if (c == u'\t')
+            line += QLatin1String("\\t");
+        else
+            line += QStringLiteral("\\u{%1}").arg(c.unicode(), 0, 16);
+    }
+    return line;
+}
+
 int RunExtract(const TExtractRequest& request, QTextStream& out, QTextStream& err) {
     TRecipe recipe;
     try {
         recipe = RecipeOf(request.WorkPath);
+        // The window opens a work only in an area of its own size, always
+        // within this limit; every picture would be stretched to it.
+        const QSize area(recipe.Saved.Work.AreaWidth, recipe.Saved.Work.AreaHeight);
+        if (!PictureAreaAccepted(area))
+            Fail(QStringLiteral("O trabalho \"%1\" foi feito numa área de figura que o Mirelda "
+                                "não abre. %2")
+                     .arg(ShownFileName(request.WorkPath), PictureAreaRefusal(area)));
     } catch (const std::exception& e) {
-        err << "mirelda: " << request.WorkPath << ": " << QString::fromUtf8(e.what()) << Qt::endl;
+        // The message names the work file.
+        err << OneLine(QStringLiteral("mirelda: ") + QString::fromUtf8(e.what())) << Qt::endl;
         return kExtractUnusable;
     }
     const QString folderPath =
         request.OutputFolder.isEmpty() ? QDir::currentPath() : request.OutputFolder;
     QDir folder(folderPath);
     if (!QDir().mkpath(folderPath) || !folder.exists()) {
-        err << "mirelda: "
-            << QStringLiteral("não foi possível criar a pasta \"%1\"").arg(folderPath) << Qt::endl;
+        err << OneLine(
+                   QStringLiteral("mirelda: não foi possível criar a pasta \"%1\"").arg(folderPath))
+            << Qt::endl;
         return kExtractUnusable;
     }
 
     const std::vector<TPictureJob> jobs = JobsOf(request, folder);
-    QThreadPool pool;
-    if (request.Threads > 0)
-        pool.setMaxThreadCount(request.Threads);
-    QSemaphore finished;
-    std::vector<QFuture<TPictureResult>> results;
-    results.reserve(jobs.size());
-    for (const TPictureJob& job : jobs)
-        results.push_back(QtConcurrent::run(&pool, [&recipe, &job, &finished] {
-            TPictureResult result = Extract(recipe, job);
-            finished.release();
-            return result;
-        }));
-
-    // Lines come in the order of the arguments: each as soon as it and every
-    // one before it are done.
+    // Each picture's line, written by its task; read only once ready says
+    // the picture was refused or the pool reported its task ended.
+    std::vector<TPictureResult> results(jobs.size());
+    std::vector<bool> ready(jobs.size(), false);
     TProgressBar bar(err, request.ShowProgress, qsizetype(jobs.size()));
-    bar.Show(0);
+    qsizetype done = 0;
+    bar.Show(done);
     bool allWritten = true;
     std::size_t printed = 0;
-    auto printReady = [&](bool wait) {
-        while (printed < results.size() && (wait || results[printed].isFinished())) {
-            const TPictureResult result = results[printed].result();
+    // Lines come in the order of the arguments: each as soon as it and every
+    // one before it are done.
+    auto printReady = [&] {
+        while (printed < results.size() && ready[printed]) {
             bar.Clear();
-            out << result.Line << Qt::endl;
-            allWritten = allWritten && result.Written;
+            out << OneLine(results[printed].Line) << Qt::endl;
+            allWritten = allWritten && results[printed].Written;
             ++printed;
         }
+        bar.Show(done);
     };
-    for (std::size_t done = 1; done <= jobs.size(); ++done) {
-        finished.acquire();
-        printReady(false);
-        bar.Show(qsizetype(done));
+
+    // Pictures start in the order given, each once its memory fits: a big
+    // one waits for the ones before it to end rather than be overtaken for
+    // ever by small ones. Nothing running means the whole budget is free,
+    // and every picture bigger than that was refused: the next one always
+    // starts, so the run never stalls.
+    TBudgetedPool pool(request.Threads, request.MemoryBudget);
+    std::size_t next = 0;
+    std::optional<TPlan> waiting; // of the picture next, which did not fit yet
+    while (printed < jobs.size()) {
+        while (next < jobs.size()) {
+            if (!waiting)
+                waiting = PlanOf(recipe, jobs[next], pool.Budget());
+            if (waiting->Refused) {
+                results[next] = std::move(*waiting->Refused);
+                ready[next] = true;
+                ++done;
+            } else if (pool.Fits(waiting->Bytes)) {
+                const std::size_t id = next;
+                pool.Start(id, waiting->Bytes, [&recipe, &jobs, &results, id] {
+                    results[id] = Extract(recipe, jobs[id]);
+                });
+            } else {
+                break;
+            }
+            waiting.reset();
+            ++next;
+        }
+        printReady();
+        if (pool.Running())
+            for (const std::size_t id : pool.WaitForEnded()) {
+                ready[id] = true;
+                ++done;
+            }
     }
-    printReady(true);
     bar.Clear();
     return allWritten ? kExtractAllWritten : kExtractSomeFailed;
 }

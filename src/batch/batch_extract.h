@@ -6,11 +6,16 @@
 
 class QTextStream;
 
+// What the pictures being read at once may hold in memory together, unless
+// asked otherwise: a picture at the largest size decoded runs alone.
+inline constexpr qint64 kDefaultExtractMemory = qint64(1) << 30;
+
 struct TExtractRequest {
-    QString WorkPath;          // the .mirelda file whose calibration and scan are repeated
-    QStringList Pictures;      // in the order their lines are printed
-    QString OutputFolder;      // empty: the current folder
-    int Threads = 0;           // at most this many pictures at once; 0: one per core
+    QString WorkPath;     // the .mirelda file whose calibration and scan are repeated
+    QStringList Pictures; // in the order their lines are printed
+    QString OutputFolder; // empty: the current folder
+    int Threads = 0;      // at most this many pictures at once; 0: one per core
+    qint64 MemoryBudget = kDefaultExtractMemory; // what the pictures at work hold together, bytes
     bool ShowProgress = false; // a progress bar on err (only when out is a terminal)
 };
 
@@ -18,6 +23,13 @@ struct TExtractRequest {
 inline constexpr int kExtractAllWritten = 0;
 inline constexpr int kExtractSomeFailed = 1;
 inline constexpr int kExtractUnusable = 2; // the work cannot be read or repeated
+
+// text on one line: a control character (a newline in a file name, say) is
+// written as an escape, so that every picture keeps a line of its own: "\n",
+// "\r" and "\t" as such, any other as "\u{" and its hexadecimal code "}"
+// (U+001B as "\u{1b}"), and the Unicode line and paragraph separators too.
+// A backslash stays as it is.
+QString OneLine(const QString& text);
 
 // Reads the work, then for each picture: the picture stretched to the work's
 // picture area (and cut to the work's region), the work's last colour scan
@@ -27,5 +39,9 @@ inline constexpr int kExtractUnusable = 2; // the work cannot be read or repeate
 // one line per picture on out, in the order given, whatever the order they
 // finish in; a failing picture is said and the others go on. Two pictures
 // whose CSV would have the same name: the later one is refused, so that no
-// result is silently overwritten. Needs a QCoreApplication, no display.
+// result is silently overwritten. A picture starts only once its memory (the
+// picture as it decodes, from its header, and a picture of the work's area)
+// fits in what the pictures at work leave of the memory budget; a picture
+// that alone needs more is refused. Names are printed through OneLine.
+// Needs a QCoreApplication, no display.
 int RunExtract(const TExtractRequest& request, QTextStream& out, QTextStream& err);

@@ -1,10 +1,11 @@
 // Checks and opens a picture file: regular files of a bounded size only.
 #include "picture/picture_file.h"
 
+#include "ui/system_reason.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -46,7 +47,7 @@ QString KindOtherThanFile(mode_t mode) {
                  .arg(name));
     default:
         Fail(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
-                 .arg(name, QString::fromLocal8Bit(std::strerror(error))));
+                 .arg(name, SystemReason(error)));
     }
 }
 
@@ -102,9 +103,10 @@ std::unique_ptr<QFile> OpenPictureFileForReading(const QString& path) {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
                     QFileDevice::AutoCloseHandle)) {
+        const int error = errno;
         ::close(fd);
         Fail(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
-                 .arg(ShownFileName(path), file->errorString()));
+                 .arg(ShownFileName(path), SystemReason(error, file->errorString())));
     }
     return file;
 }
@@ -120,7 +122,7 @@ QByteArray ReadPictureFile(const QString& path) {
         const qint64 n = file->read(bytes.data() + got, expected - got);
         if (n < 0)
             Fail(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
-                     .arg(ShownFileName(path), file->errorString()));
+                     .arg(ShownFileName(path), SystemReason(errno, file->errorString())));
         if (n == 0)
             break;
         got += n;

@@ -93,6 +93,52 @@ void CheckDecodedSize(QSize declared, QImage::Format format, const QString& name
                  .arg(Megabytes(bytes), Megabytes(kMaxDecodedBytes)));
 }
 
+// What a picture's header tells before any pixel is decoded.
+struct THeader {
+    QByteArray Format;                                   // lower case, as QImageReader names it
+    QImage::Format PixelFormat = QImage::Format_Invalid; // unknown: counted as 32 bits
+    QSize Size; // the largest the header promises; invalid when it tells none
+};
+
+// Sets reader up as every picture is read, then checks what the header says
+// against the accepted formats and the memory limit.
+THeader CheckedHeader(QImageReader& reader, QIODevice& device, const QString& name) {
+    // What the file holds decides, not its name: a PNG saved as .bmp opens,
+    // and a file of another kind under a listed name is refused below.
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true); // EXIF orientation of photos
+    reader.setAllocationLimit(kReaderAllocationLimitMB);
+
+    THeader header;
+    header.Format = reader.format().toLower();
+    const QByteArray& format = header.Format;
+    const QString accepted = SupportedPictureFormats().join(QStringLiteral(", "));
+    if (format.isEmpty())
+        Fail(QStringLiteral("O arquivo \"%1\" não contém uma imagem que o Mirelda reconheça. "
+                            "Formatos aceitos: %2")
+                 .arg(name, accepted));
+    if (!SupportedPictureFormats().contains(QString::fromLatin1(format)))
+        Fail(QStringLiteral("O arquivo \"%1\" contém uma imagem no formato %2, que o Mirelda não "
+                            "abre. Formatos aceitos: %3")
+                 .arg(name, FormatName(format), accepted));
+
+    header.PixelFormat = DecodedPixelFormat(reader, format);
+    const auto pixels = [](QSize size) { return qint64(size.width()) * size.height(); };
+    for (const QSize declared : {reader.size(), CanvasFromHeader(device, format)}) {
+        CheckDecodedSize(declared, header.PixelFormat, name);
+        if (declared.isValid() &&
+            (!header.Size.isValid() || pixels(declared) > pixels(header.Size)))
+            header.Size = declared;
+    }
+    return header;
+}
+
+// Refuses to stretch a picture to a size bigger than any picture may be.
+void CheckStretchedSize(QSize size) {
+    if (!PictureAreaAccepted(size))
+        Fail(PictureAreaRefusal(size));
+}
+
 // Collects the warnings a decoder writes while it reads: the JPEG decoder
 // reports corrupt or missing data only this way and still gives a picture.
 class TDecoderWarnings {
@@ -202,6 +248,35 @@ QString PictureFileFilter() {
         .arg(patterns.join(u' '));
 }
 
+bool PictureAreaAccepted(QSize area) {
+    return qint64(area.width()) * area.height() * 4 <= kMaxDecodedBytes;
+}
+
+QString PictureAreaRefusal(QSize area) {
+    return QStringLiteral("Uma área de figura de %1 × %2 pixels precisaria de %3 MB de memória "
+                          "para cada figura; o limite é de %4 MB")
+        .arg(area.width())
+        .arg(area.height())
+        .arg(Megabytes(qint64(area.width()) * area.height() * 4), Megabytes(kMaxDecodedBytes));
+}
+
+qint64 DecodingBytes(const QString& path) {
+    const std::unique_ptr<QFile> file = OpenPictureFileForReading(path);
+    QImageReader reader(file.get());
+    const THeader header = CheckedHeader(reader, *file, ShownFileName(path));
+    // A header that tells no size: as much as the reader may take.
+    if (!header.Size.isValid())
+        return qint64(kReaderAllocationLimitMB) * 1024 * 1024;
+    const qint64 pixels = qint64(header.Size.width()) * header.Size.height();
+    // The picture as it decodes, and its 32-bit copy when it decodes to
+    // another format (transparent, 16-bit). An unknown format is counted as
+    // the 32 bits the common decoders give.
+    qint64 bytes = pixels * BytesPerPixel(header.PixelFormat);
+    if (header.PixelFormat != QImage::Format_Invalid && header.PixelFormat != QImage::Format_RGB32)
+        bytes += pixels * 4;
+    return bytes;
+}
+
 TLoadedPicture LoadPictureStretched(const QString& path, QSize size) {
     const std::unique_ptr<QFile> file = OpenPictureFileForReading(path);
     return LoadPictureStretched(*file, ShownFileName(path), size);
@@ -210,28 +285,11 @@ TLoadedPicture LoadPictureStretched(const QString& path, QSize size) {
 TLoadedPicture LoadPictureStretched(QIODevice& device, const QString& name, QSize size) {
     if (device.size() == 0)
         Fail(QStringLiteral("O arquivo \"%1\" está vazio").arg(name));
+    CheckStretchedSize(size);
     TReadEndWatch watch(device);
     QImageReader reader(&watch);
-    // What the file holds decides, not its name: a PNG saved as .bmp opens,
-    // and a file of another kind under a listed name is refused below.
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true); // EXIF orientation of photos
-    reader.setAllocationLimit(kReaderAllocationLimitMB);
-
-    const QByteArray format = reader.format().toLower();
-    const QString accepted = SupportedPictureFormats().join(QStringLiteral(", "));
-    if (format.isEmpty())
-        Fail(QStringLiteral("O arquivo \"%1\" não contém uma imagem que o Mirelda reconheça. "
-                            "Formatos aceitos: %2")
-                 .arg(name, accepted));
-    if (!SupportedPictureFormats().contains(QString::fromLatin1(format)))
-        Fail(QStringLiteral("O arquivo \"%1\" contém uma imagem no formato %2, que o Mirelda não "
-                            "abre. Formatos aceitos: %3")
-                 .arg(name, FormatName(format), accepted));
-
-    const QImage::Format pixelFormat = DecodedPixelFormat(reader, format);
-    CheckDecodedSize(reader.size(), pixelFormat, name);
-    CheckDecodedSize(CanvasFromHeader(watch, format), pixelFormat, name);
+    const THeader header = CheckedHeader(reader, watch, name);
+    const QByteArray& format = header.Format;
 
     // Only what the decoder reads for the pixels counts; the size queries
     // above may read the whole file.
@@ -267,6 +325,7 @@ TLoadedPicture LoadPictureFromImage(QImage image, const QString& name, QSize siz
     // format, so a 1-bit picture of 30000 x 30000 is refused here, before the
     // conversion would take its 3.4 GB.
     CheckDecodedSize(image.size(), image.format(), name);
+    CheckStretchedSize(size);
     return Loaded(std::move(image), size, QString());
 }
 

@@ -25,6 +25,24 @@ TPixels PixelsOf(const QImage& image);
 // its header, before memory is taken for it.
 inline constexpr qint64 kMaxDecodedBytes = qint64(1) << 30;
 
+// Whether a picture may be stretched to area, the size of a picture area:
+// the stretched picture takes no more memory than a decoded one may. The
+// window's area, its screen's less its controls, is always far below; a work
+// file says the area it was made in, and a bigger one is refused (by the
+// loaders below too) before anything is decoded.
+bool PictureAreaAccepted(QSize area);
+// Why area is not accepted, for the user.
+QString PictureAreaRefusal(QSize area);
+
+// The memory that decoding the picture file at path takes at most, in bytes,
+// from its header before any pixel is decoded: the picture as it decodes and,
+// when that is not 32-bit RGB (transparent, 16-bit), its 32-bit copy; as
+// much as the decoder may take when the header tells no size. Throws
+// std::runtime_error as LoadPictureStretched does for a file it refuses
+// before decoding (not a regular file, empty, not a picture, a format not
+// accepted, too big to decode).
+qint64 DecodingBytes(const QString& path);
+
 struct TLoadedPicture {
     // Exactly the size asked for, Format_RGB32.
     QImage Picture;

@@ -1,12 +1,15 @@
 // The result table as clipboard text and as file bytes, and the safe file write.
 #include "table/table_text.h"
 
+#include "ui/system_reason.h"
+
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringEncoder>
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -22,10 +25,17 @@ void AppendRow(QString& text, const QString& x, const QString& y) {
     text += y;
 }
 
-[[noreturn]] void ThrowWriteError(const QString& path, const QString& reason) {
-    const QString message = QStringLiteral("Não foi possível gravar \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(path), reason);
+// error is errno as the failing call left it, before anything else could
+// change it.
+[[noreturn]] void ThrowWriteError(const QString& path, int error, const QString& systemText) {
+    const QString message =
+        QStringLiteral("Não foi possível gravar \"%1\": %2")
+            .arg(QDir::toNativeSeparators(path), SystemReason(error, systemText));
     throw std::runtime_error(message.toStdString());
+}
+
+[[noreturn]] void ThrowWriteError(const QString& path, int error, const QFileDevice& failed) {
+    ThrowWriteError(path, error, failed.errorString());
 }
 
 // Writes every byte; a short write is retried, so that a full disk shows as
@@ -47,12 +57,12 @@ bool WriteAll(QFileDevice& file, const QByteArray& bytes) {
 void WriteInPlace(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        ThrowWriteError(path, file.errorString());
+        ThrowWriteError(path, errno, file);
     if (!WriteAll(file, bytes))
-        ThrowWriteError(path, file.errorString());
+        ThrowWriteError(path, errno, file);
     file.close();
     if (file.error() != QFileDevice::NoError)
-        ThrowWriteError(path, file.errorString());
+        ThrowWriteError(path, errno, file);
 }
 
 // True when the temporary file could not be made because the folder takes no
@@ -107,7 +117,11 @@ QByteArray FileBytes(const QAbstractItemModel& table) {
 
 void WriteFileSafely(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
-    if (target.exists() && !target.isDir() && !target.isFile()) {
+    // Said in the system's own words; the temporary file would report it in
+    // Qt's English.
+    if (target.isDir())
+        ThrowWriteError(path, EISDIR, QString());
+    if (target.exists() && !target.isFile()) {
         WriteInPlace(path, bytes);
         return;
     }
@@ -118,17 +132,19 @@ void WriteFileSafely(const QString& path, const QByteArray& bytes) {
     // only in a flush inside commit(), which could still replace the old file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int error = errno;
         if (CanOnlyWriteInPlace(target, file)) {
             WriteInPlace(path, bytes);
             return;
         }
-        ThrowWriteError(path, file.errorString());
+        ThrowWriteError(path, error, file);
     }
     if (!WriteAll(file, bytes)) {
+        const int error = errno;
         const QString reason = file.errorString();
         file.cancelWriting();
-        ThrowWriteError(path, reason);
+        ThrowWriteError(path, error, reason);
     }
     if (!file.commit())
-        ThrowWriteError(path, file.errorString());
+        ThrowWriteError(path, errno, file);
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -78,4 +79,16 @@ public:
     // Which page of the PDF document name (pageCount pages, more than one) to
     // open, from 1; page 1 is proposed. Nothing when cancelled.
     virtual std::optional<int> ChoosePage(QWidget* parent, const QString& name, int pageCount) = 0;
+
+    // A wait box over parent saying text, with a "Cancelar" button, for work
+    // that goes on meanwhile: it stays until done() is true (looked at a few
+    // times a second) or the user presses Cancelar, and is false for
+    // Cancelar. A seam with no wait box is true at once, and the caller waits
+    // without one.
+    virtual bool WaitBox(QWidget* parent, const QString& text, const std::function<bool()>& done) {
+        Q_UNUSED(parent);
+        Q_UNUSED(text);
+        Q_UNUSED(done);
+        return true;
+    }
 };

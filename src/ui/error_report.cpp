@@ -8,5 +8,7 @@ QString ErrorReportText(const QString& message) {
 }
 
 void ReportError(TDialogs& dialogs, QWidget* parent, const std::exception& e) {
+    if (dynamic_cast<const TCancelledByUser*>(&e))
+        return;
     dialogs.Error(parent, ErrorReportText(QString::fromUtf8(e.what())));
 }

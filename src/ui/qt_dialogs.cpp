@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
 
 namespace {
 
@@ -179,4 +181,27 @@ QString TQtDialogs::SaveWorkFile(QWidget* parent, const QString& lastName) {
     QString fileType;
     return SaveDialog(parent, QStringLiteral("Salvar trabalho"), lastName, {kWorkFileType},
                       fileType, lastWorkFolder_);
+}
+
+bool TQtDialogs::WaitBox(QWidget* parent, const QString& text, const std::function<bool()>& done) {
+    if (done())
+        return true;
+    // A busy bar (no range): how long is left is not known.
+    QProgressDialog box(QString(), QStringLiteral("Cancelar"), 0, 0, parent);
+    // Its text wraps as the message boxes' does, the file's name kept whole.
+    box.setLabel(new TWrappingLabel(text, kTextWidth));
+    box.setWindowTitle(kTitle);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setMinimumDuration(0);
+    box.setAutoReset(false);
+    box.setAutoClose(false);
+    QObject::connect(&box, &QProgressDialog::canceled, &box, &QDialog::reject);
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+        if (done())
+            box.accept();
+    });
+    poll.start();
+    return box.exec() == QDialog::Accepted;
 }

@@ -24,6 +24,7 @@ public:
     std::optional<int> ChoosePage(QWidget* parent, const QString& name, int pageCount) override;
     TAnswer AskYesNoCancel(QWidget* parent, const QString& text) override;
     QString SaveWorkFile(QWidget* parent, const QString& lastName) override;
+    bool WaitBox(QWidget* parent, const QString& text, const std::function<bool()>& done) override;
 
 private:
     QString pictureFilter_;

@@ -185,6 +185,10 @@ void TWorkDocument::PressAt(TPoint P) {
         // be chosen again first.
         if (work_.EraseChosen)
             return;
+        // Only pixels of the picture are points: a second button pressed
+        // while the first holds the pointer beyond the area is reported there.
+        if (P.X < 0 || P.Y < 0 || P.X >= picture_.View.Width || P.Y >= picture_.View.Height)
+            return;
         // No look for a point already there: two clicks give two points.
         work_.PtsPixel.AddXY(P.X, P.Y);
         // Recorded as soon as the list changed, so the history always

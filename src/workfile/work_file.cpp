@@ -4,7 +4,10 @@
 #include "picture/pdf_loader.h"
 #include "picture/picture_file.h"
 #include "ui/shared_bytes_qt.h"
+#include "ui/system_reason.h"
+#include "work/calibration_fault.h"
 #include "work/field_count.h"
+#include "workfile/work_file_scan.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +16,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -29,8 +33,6 @@ constexpr qsizetype kMaxPathChars = 32768;
 // Beyond these the decimals come from no real calibration, and the read-out
 // would spend seconds on its powers of ten.
 constexpr qint64 kMaxDecimals = 5000;
-// A point further away than this cannot be rounded to a pixel of 32 bits.
-constexpr double kMaxPointMagnitude = 1e9;
 // The longest a point is written: two numbers of 24 characters, a comma each.
 constexpr qint64 kMaxPointChars = 2 * 25;
 // Everything but the picture and the points, with generous room.
@@ -99,9 +101,13 @@ QJsonArray PointsValue(const TPointList& points) {
 
 // ---- reading ----
 
+// Why the file being read is damaged; ReadWorkFile says it with the file's name.
+struct TDamage {
+    QString Why;
+};
+
 [[noreturn]] void Damaged(const QString& why) {
-    throw TWorkFileError(
-        QStringLiteral("O arquivo de trabalho está danificado: %1.").arg(why).toStdString());
+    throw TDamage{why};
 }
 
 [[noreturn]] void OutOfLimits(const QString& field) {
@@ -162,19 +168,12 @@ public:
         return IntegerOf(Get(key), Name(key), lo, hi);
     }
 
+    // A finite double: typed values are, and so is what is computed from them.
     double Double(const QString& key) const {
-        const QJsonValue v = Get(key);
-        if (v.isDouble())
-            return v.toDouble();
-        // The text of the 64 bits that DoubleValue writes for what JSON lacks.
-        if (v.isString()) {
-            const QString s = v.toString();
-            bool ok = false;
-            const qulonglong bits = s.mid(5).toULongLong(&ok, 16);
-            if (s.startsWith(QLatin1String("bits:")) && s.size() == 21 && ok)
-                return std::bit_cast<double>(std::uint64_t{bits});
-        }
-        WrongType(key);
+        const double d = AnyDouble(key);
+        if (!std::isfinite(d))
+            OutOfLimits(Name(key));
+        return d;
     }
 
     TPoint Point(const QString& key) const {
@@ -200,6 +199,21 @@ public:
     }
 
 private:
+    double AnyDouble(const QString& key) const {
+        const QJsonValue v = Get(key);
+        if (v.isDouble())
+            return v.toDouble();
+        // The text of the 64 bits that DoubleValue writes for what JSON lacks.
+        if (v.isString()) {
+            const QString s = v.toString();
+            bool ok = false;
+            const qulonglong bits = s.mid(5).toULongLong(&ok, 16);
+            if (s.startsWith(QLatin1String("bits:")) && s.size() == 21 && ok)
+                return std::bit_cast<double>(std::uint64_t{bits});
+        }
+        WrongType(key);
+    }
+
     std::int32_t Int32Of(const QJsonValue& v, const QString& key) const {
         return static_cast<std::int32_t>(IntegerOf(v, Name(key),
                                                    std::numeric_limits<std::int32_t>::min(),
@@ -247,7 +261,8 @@ TPictureSource ReadSource(const TFields& f) {
     s.Kind = ReadKind(f);
     s.Path = f.String("path", kMaxPathChars).toStdString();
     s.Page = static_cast<std::int32_t>(f.Integer("page", 0, kMaxPdfPages));
-    if (s.Kind == TPictureSource::TKind::PdfPage && s.Page < 1)
+    // Pages are counted from 1, and only a PDF has them.
+    if ((s.Kind == TPictureSource::TKind::PdfPage) != (s.Page >= 1))
         OutOfLimits(f.Name("page"));
     const QJsonArray r = f.Array("region", 4);
     double v[4];
@@ -264,7 +279,11 @@ TPictureSource ReadSource(const TFields& f) {
     return s;
 }
 
-void ReadPoints(const TFields& f, std::int32_t maxPoints, TPointList& points) {
+// The points picked, erased or scanned: pixels of the picture area, whole
+// where clicked, fractional where a line or marker centre lies between
+// pixels, and never outside the area.
+void ReadPoints(const TFields& f, std::int32_t maxPoints, std::int32_t width, std::int32_t height,
+                TPointList& points) {
     const QJsonArray flat = f.Array("points");
     if (flat.size() % 2 != 0)
         f.WrongType("points");
@@ -277,13 +296,42 @@ void ReadPoints(const TFields& f, std::int32_t maxPoints, TPointList& points) {
             f.WrongType("points");
         const double px = x.toDouble();
         const double py = y.toDouble();
-        if (!(std::fabs(px) <= kMaxPointMagnitude && std::fabs(py) <= kMaxPointMagnitude))
+        if (!(px >= 0.0 && px < width && py >= 0.0 && py < height))
             OutOfLimits(f.Name("points"));
         points.AddXY(px, py);
     }
 }
 
-TSharedBytes ReadPicture(const TFields& f, qint64 maxBytes) {
+[[noreturn]] void PictureTooBig(const QString& name, qint64 maxBytes) {
+    throw TWorkFileError(QStringLiteral("A figura guardada no arquivo de trabalho \"%1\" passa de "
+                                        "%2 MB, o maior tamanho aceito.")
+                             .arg(name, Megabytes(maxBytes))
+                             .toStdString());
+}
+
+// The work's calibration as its steps leave it in its click condition (see
+// CalibrationFault).
+void CheckCalibration(const TWork& w) {
+    const TCalibFault fault = CalibrationFault(w);
+    switch (fault) {
+    case TCalibFault::None:
+        return;
+    case TCalibFault::OriginsDiffer:
+        Damaged(QStringLiteral("\"calibration.y.origin\" difere de \"calibration.x.origin\""));
+    case TCalibFault::NoAxes:
+        Damaged(QStringLiteral("\"calibration.x.axisPoint\" e \"calibration.y.axisPoint\" não "
+                               "definem dois eixos a partir da origem"));
+    case TCalibFault::FitX:
+    case TCalibFault::FitY: {
+        const QString axis = fault == TCalibFault::FitX ? "x" : "y";
+        Damaged(QStringLiteral("\"calibration.%1.slope\" e \"calibration.%1.intercept\" não são "
+                               "os do ajuste pelos pontos de referência do eixo %1")
+                    .arg(axis));
+    }
+    }
+}
+
+TSharedBytes ReadPicture(const TFields& f, const QString& name, qint64 maxBytes) {
     const QJsonValue v = f.Get("picture");
     if (!v.isString())
         f.WrongType("picture");
@@ -291,10 +339,7 @@ TSharedBytes ReadPicture(const TFields& f, qint64 maxBytes) {
     // memory taken, for a picture that is too big anyway.
     const QString text = v.toString();
     if (text.size() > Base64Length(maxBytes))
-        throw TWorkFileError(QStringLiteral("A figura guardada no arquivo de trabalho passa de %1 "
-                                            "MB, o maior tamanho aceito.")
-                                 .arg(Megabytes(maxBytes))
-                                 .toStdString());
+        PictureTooBig(name, maxBytes);
     const auto decoded = QByteArray::fromBase64Encoding(
         text.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || text.isEmpty())
@@ -309,7 +354,7 @@ TSharedBytes ReadPicture(const TFields& f, qint64 maxBytes) {
 static_assert(FieldCount<TWork>() == 22,
               "a field of TWork is not read or written by the work file");
 
-TSavedWork ReadDocument(const TFields& top, const TWorkFileLimits& limits) {
+TSavedWork ReadDocument(const TFields& top, const QString& name, const TWorkFileLimits& limits) {
     TSavedWork saved;
     TWork& w = saved.Work;
     w.Source = ReadSource(top.Object("source"));
@@ -333,7 +378,8 @@ TSavedWork ReadDocument(const TFields& top, const TWorkFileLimits& limits) {
 
     w.ClickCond = static_cast<TClickCondition>(top.Integer("clickCondition", ckcNone, ckcPtsClr));
     w.EraseChosen = top.Bool("eraseChosen");
-    ReadPoints(top, limits.MaxPoints, w.PtsPixel);
+    CheckCalibration(w);
+    ReadPoints(top, limits.MaxPoints, w.AreaWidth, w.AreaHeight, w.PtsPixel);
 
     const TFields look = top.Object("appearance");
     w.ClrAxes = static_cast<TColor>(look.Integer("axesColour", 0, 0xFFFFFFFF));
@@ -357,7 +403,7 @@ TSavedWork ReadDocument(const TFields& top, const TWorkFileLimits& limits) {
         w.LastScanRect = top.Rect("lastScan");
 
     w.Mensagens = top.Bool("messages");
-    w.SourceBytes = ReadPicture(top, limits.MaxPictureBytes);
+    w.SourceBytes = ReadPicture(top, name, limits.MaxPictureBytes);
     return saved;
 }
 
@@ -413,37 +459,59 @@ QByteArray WorkFileBytes(const TWork& work) {
            "\",\"version\":" + QByteArray::number(kFormatVersion) + ',' + body.mid(1);
 }
 
-TSavedWork ReadWorkFile(const QByteArray& bytes, const TWorkFileLimits& limits) {
+TSavedWork ReadWorkFile(const QByteArray& bytes, const QString& name,
+                        const TWorkFileLimits& limits) {
     if (bytes.size() > MaxWorkFileBytes(limits))
-        throw TWorkFileError(
-            QStringLiteral("O arquivo de trabalho passa de %1 MB, o maior tamanho aceito.")
-                .arg(Megabytes(MaxWorkFileBytes(limits)))
-                .toStdString());
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        // Qt's own reason is in English; where it stops is what helps.
-        Damaged(QStringLiteral("o texto deixa de ser JSON válido no byte %1").arg(error.offset));
-    const QJsonObject object = document.object();
-    if (!document.isObject() || object.value("format").toString() != QLatin1String(kFormatName))
-        throw TWorkFileError("Este arquivo não é um trabalho do Mirelda.");
-    const TFields top(object, QString());
-    const qint64 version = top.Integer("version", 1, std::numeric_limits<std::int32_t>::max());
-    if (version > kFormatVersion)
-        throw TWorkFileError(QStringLiteral("O arquivo de trabalho foi salvo por uma versão mais "
-                                            "nova do Mirelda (formato %1); esta versão lê até o "
-                                            "formato %2.")
-                                 .arg(version)
-                                 .arg(kFormatVersion)
+        throw TWorkFileError(QStringLiteral("O arquivo de trabalho \"%1\" passa de %2 MB, o maior "
+                                            "tamanho aceito.")
+                                 .arg(name, Megabytes(MaxWorkFileBytes(limits)))
                                  .toStdString());
-    return ReadDocument(top, limits);
+    // Before the parser, which would take the whole picture first.
+    TWorkFileScan scan(Base64Length(limits.MaxPictureBytes));
+    scan.Feed(bytes);
+    if (scan.PictureTooLong())
+        PictureTooBig(name, limits.MaxPictureBytes);
+    try {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+        if (error.error != QJsonParseError::NoError)
+            // Qt's own reason is in English; where it stops is what helps.
+            Damaged(
+                QStringLiteral("o texto deixa de ser JSON válido no byte %1").arg(error.offset));
+        const QJsonObject object = document.object();
+        if (!document.isObject() || object.value("format").toString() != QLatin1String(kFormatName))
+            throw TWorkFileError(
+                QStringLiteral("Este arquivo, \"%1\", não é um trabalho do Mirelda.")
+                    .arg(name)
+                    .toStdString());
+        const TFields top(object, QString());
+        const qint64 version = top.Integer("version", 1, std::numeric_limits<std::int32_t>::max());
+        if (version > kFormatVersion)
+            throw TWorkFileError(QStringLiteral("O arquivo de trabalho \"%1\" foi salvo por uma "
+                                                "versão mais nova do Mirelda (formato %2); esta "
+                                                "versão lê até o formato %3.")
+                                     .arg(name)
+                                     .arg(version)
+                                     .arg(kFormatVersion)
+                                     .toStdString());
+        // What the parser let through: a key written twice, of which it
+        // kept the last value, or a structure no work file has.
+        if (!scan.Damage().isEmpty())
+            Damaged(scan.Damage());
+        return ReadDocument(top, name, limits);
+    } catch (const TDamage& damage) {
+        throw TWorkFileError(QStringLiteral("O arquivo de trabalho \"%1\" está danificado: %2.")
+                                 .arg(name, damage.Why)
+                                 .toStdString());
+    }
 }
 
 TSavedWork ReadWorkFileAt(const QString& path) {
+    const QString name = ShownFileName(path);
     const QFileInfo info(path);
-    auto fail = [](const QString& why) {
-        throw TWorkFileError(QStringLiteral("Não foi possível ler o arquivo de trabalho: %1")
-                                 .arg(why)
+    auto fail = [&](const QString& why) {
+        throw TWorkFileError(QStringLiteral("Não foi possível ler o arquivo de trabalho \"%1\": %2")
+                                 .arg(name, why)
                                  .toStdString());
     };
     if (!info.exists())
@@ -455,12 +523,29 @@ TSavedWork ReadWorkFileAt(const QString& path) {
                  .arg(Megabytes(MaxWorkFileBytes())));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        fail(file.errorString() + '.');
+        fail(SystemReason(errno, file.errorString()) + '.');
+    {
+        // A picture too big is refused from a walk over the file in pieces,
+        // before the file is held in memory whole.
+        const TWorkFileLimits limits;
+        TWorkFileScan scan(Base64Length(limits.MaxPictureBytes));
+        QByteArray piece(qsizetype(1) << 20, Qt::Uninitialized);
+        while (!scan.Ended()) {
+            const qint64 got = file.read(piece.data(), piece.size());
+            if (got <= 0)
+                break;
+            scan.Feed(piece.constData(), got);
+        }
+        if (scan.PictureTooLong())
+            PictureTooBig(name, limits.MaxPictureBytes);
+        if (file.error() != QFileDevice::NoError || !file.seek(0))
+            fail(SystemReason(errno, file.errorString()) + '.');
+    }
     // Never more than the limit, even if the file grew since it was measured.
     const QByteArray bytes = file.read(MaxWorkFileBytes() + 1);
     if (file.error() != QFileDevice::NoError)
-        fail(file.errorString() + '.');
-    return ReadWorkFile(bytes);
+        fail(SystemReason(errno, file.errorString()) + '.');
+    return ReadWorkFile(bytes, name);
 }
 
 bool LooksLikeWorkFile(const QByteArray& bytes) {

@@ -36,15 +36,21 @@ qint64 MaxWorkFileBytes(const TWorkFileLimits& limits = {});
 // are written so that they read back bit for bit.
 QByteArray WorkFileBytes(const TWork& work);
 
-// Reads a work file; throws TWorkFileError when it is damaged, of another
-// format or a newer one, or holds a value out of its limits. Checks nothing of
-// the picture itself: that is left to the usual picture checks when it is
+// Reads a work file; throws TWorkFileError, whose message names the file
+// as name and the field concerned, when it is damaged, of another format or
+// a newer one, or holds what the program never saves: a value out of its
+// limits, a key written twice, a value that is not a finite number, a point
+// outside the picture area, a calibration that disagrees with what its
+// references and click condition give (CalibrationFault).
+// Checks nothing of the picture itself: StoredPicture does, when it is
 // rebuilt.
-TSavedWork ReadWorkFile(const QByteArray& bytes, const TWorkFileLimits& limits = {});
+TSavedWork ReadWorkFile(const QByteArray& bytes, const QString& name,
+                        const TWorkFileLimits& limits = {});
 
 // Reads the work file at path: only a regular file of at most
-// MaxWorkFileBytes is read. Throws TWorkFileError; the message does not name
-// the file, which the caller shows with it.
+// MaxWorkFileBytes is read, and one whose picture is too big is refused
+// before it is read whole. Throws TWorkFileError; the message names the file
+// as ShownFileName gives it.
 TSavedWork ReadWorkFileAt(const QString& path);
 
 // Whether bytes look like a work file (its opening), before any full read:

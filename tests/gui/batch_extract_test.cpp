@@ -1,6 +1,8 @@
 // "--extract": one work repeated on many pictures, in the process and as the real program.
 #include "batch/batch_extract.h"
+#include "batch/budgeted_pool.h"
 #include "gui_test_support.h"
+#include "hostile_work_files.h"
 #include "picture/picture_loader.h"
 #include "workfile/work_file.h"
 
@@ -9,10 +11,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
+#include <atomic>
 #include <cmath>
 #include <deque>
 
@@ -120,6 +124,28 @@ TRun RunInProcess(const TExtractRequest& request) {
     return run;
 }
 
+// What one chart takes from the memory budget: the picture as it decodes and
+// the work's area, both 400 x 300 at 32 bits.
+constexpr qint64 kChartMemory = 2 * kWidth * kHeight * 4;
+
+// Runs the real program in folder with no display.
+TRun RunProgram(const QString& folder, const QStringList& arguments) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(MIRELDA_PROGRAM), arguments);
+    TRun run;
+    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.Code = program.exitCode();
+    run.Out = QString::fromUtf8(program.readAllStandardOutput());
+    run.Err = QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
 // Every row of the CSV lies on chart k's curve, within the pen of 2 pixels
 // once the rounding to the calibration's decimals is allowed for (x to 0.1,
 // half of it 1.5 pixels; y to 1, half of it 1 pixel); the rows are in
@@ -167,7 +193,15 @@ private slots:
     void aCroppedWorkTakesItsRegionOfEachPicture();
     void aWorkThatCannotBeRepeatedStopsBeforeAnyPicture_data();
     void aWorkThatCannotBeRepeatedStopsBeforeAnyPicture();
+    void aWorkTheProgramCouldNotHaveSavedIsUnusable_data();
+    void aWorkTheProgramCouldNotHaveSavedIsUnusable();
     void theProgramRunsWithNoDisplay();
+    void picturesWaitForMemoryAndOneTooBigIsRefused();
+    void thePoolStartsOnlyWhatFits();
+    void memoryOption_data();
+    void memoryOption();
+    void everyPictureKeepsOneLine();
+    void aFailedWriteSaysWhyInPortuguese();
 };
 
 void BatchExtractTest::everyPictureGivesItsTableInArgumentOrder() {
@@ -223,18 +257,27 @@ void BatchExtractTest::aWorkThatCannotBeRepeatedStopsBeforeAnyPicture_data() {
     QTest::addColumn<QByteArray>("work");
     QTest::addColumn<QString>("message");
     const QImage chart = Chart(0);
-    QTest::newRow("no scan") << WorkFileBytes(ChartWork(chart, false), PngOf(chart))
-                             << "O trabalho não tem uma busca por cor para repetir";
+    QTest::newRow("no scan")
+        << WorkFileBytes(ChartWork(chart, false), PngOf(chart))
+        << "O trabalho \"chart.mirelda\" não tem uma busca por cor para repetir";
     TWork uncalibrated = ChartWork(chart);
     uncalibrated.ClickCond = ckcEscalaY;
-    QTest::newRow("axes not done")
-        << WorkFileBytes(uncalibrated, PngOf(chart)) << "O trabalho não tem os eixos calibrados";
+    QTest::newRow("axes not done") << WorkFileBytes(uncalibrated, PngOf(chart))
+                                   << "O trabalho \"chart.mirelda\" não tem os eixos calibrados";
     TWork badSpacing = ChartWork(chart);
     badSpacing.SpacingY = "2,5";
-    QTest::newRow("spacing not whole")
-        << WorkFileBytes(badSpacing, PngOf(chart)) << "O espaçamento \"2,5\" do trabalho";
+    QTest::newRow("spacing not whole") << WorkFileBytes(badSpacing, PngOf(chart))
+                                       << "O espaçamento \"2,5\" do trabalho \"chart.mirelda\"";
     QTest::newRow("damaged") << QByteArray("{\"format\":\"mirelda\",")
-                             << "O arquivo de trabalho está danificado";
+                             << "O arquivo de trabalho \"chart.mirelda\" está danificado";
+    // An area no window has: every picture would be stretched to 1.6 GB.
+    QByteArray huge = WorkFileBytes(ChartWork(chart), PngOf(chart));
+    const QByteArray area = "\"area\":{\"height\":300,\"width\":400}";
+    QVERIFY(huge.contains(area));
+    huge.replace(area, "\"area\":{\"height\":20000,\"width\":20000}");
+    QTest::newRow("area too big") << huge
+                                  << "Uma área de figura de 20000 × 20000 pixels precisaria de "
+                                     "1526 MB de memória para cada figura; o limite é de 1024 MB";
 }
 
 void BatchExtractTest::aWorkThatCannotBeRepeatedStopsBeforeAnyPicture() {
@@ -249,6 +292,34 @@ void BatchExtractTest::aWorkThatCannotBeRepeatedStopsBeforeAnyPicture() {
     const TRun run = RunInProcess(request);
     QCOMPARE(run.Code, kExtractUnusable);
     QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("chart.mirelda"), qPrintable(run.Err));
+    QCOMPARE(run.Out, QString());
+    QVERIFY(!QFile::exists(f.Path("out/chart1.csv")));
+}
+
+void BatchExtractTest::aWorkTheProgramCouldNotHaveSavedIsUnusable_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(HostileWorks().size()); ++i)
+        QTest::newRow(HostileWorks()[i].Name) << i;
+}
+
+// A work file the program could never have saved: the work is unusable, as
+// the window refuses it, in a message naming the file and what is wrong in
+// it; no picture is even tried.
+void BatchExtractTest::aWorkTheProgramCouldNotHaveSavedIsUnusable() {
+    QFETCH(int, index);
+    const THostileWork& hostile = HostileWorks()[index];
+    TFixture f;
+    hostile.Write(ReadAll(f.work), f.work);
+    TExtractRequest request;
+    request.WorkPath = f.work;
+    request.Pictures = f.charts;
+    request.OutputFolder = f.Path("out");
+    const TRun run = RunInProcess(request);
+    QFile::remove(f.work);
+    QCOMPARE(run.Code, kExtractUnusable);
+    for (const QString& part : QStringList{"\"chart.mirelda\""} + hostile.Says)
+        QVERIFY2(run.Err.contains(part), qPrintable(run.Err));
     QCOMPARE(run.Out, QString());
     QVERIFY(!QFile::exists(f.Path("out/chart1.csv")));
 }
@@ -279,6 +350,137 @@ void BatchExtractTest::theProgramRunsWithNoDisplay() {
     QVERIFY2(lines[3].endsWith(" -> tables/chart3.csv"), qPrintable(lines[3]));
     for (int k = 1; k <= 3; ++k)
         ExpectOnCurve(f.Path(QStringLiteral("tables/chart%1.csv").arg(k)), k);
+}
+
+// With room for one chart and a half, the charts run one at a time whatever
+// the threads; a picture bigger than the whole budget is refused, naming it,
+// and the ones after it still run.
+void BatchExtractTest::picturesWaitForMemoryAndOneTooBigIsRefused() {
+    TFixture f;
+    QImage big(2 * kWidth, 2 * kHeight, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    big.save(f.Path("big.png"));
+    TExtractRequest request;
+    request.WorkPath = f.work;
+    request.Pictures = {f.charts[0], f.Path("big.png"), f.charts[1], f.charts[2]};
+    request.OutputFolder = f.Path("out");
+    request.Threads = 3;
+    request.MemoryBudget = kChartMemory * 3 / 2;
+    const TRun run = RunInProcess(request);
+    QCOMPARE(run.Code, kExtractSomeFailed);
+    const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[1], f.Path("big.png") +
+                           ": erro: a figura precisaria de 3 MB de memória, mais que os 2 MB "
+                           "permitidos; aumente-os com --memory");
+    for (int k = 1; k <= 3; ++k)
+        ExpectOnCurve(f.Path(QStringLiteral("out/chart%1.csv").arg(k)), k);
+    QVERIFY(!QFile::exists(f.Path("out/big.csv")));
+}
+
+// A task starts only when its bytes fit in what the running ones leave and
+// a thread is free; the bytes come back when it ends.
+void BatchExtractTest::thePoolStartsOnlyWhatFits() {
+    QSemaphore release;
+    std::atomic<int> ran{0};
+    const auto held = [&] {
+        release.acquire();
+        ++ran;
+    };
+    {
+        TBudgetedPool pool(2, 100);
+        QVERIFY(!pool.Running());
+        QVERIFY(pool.Fits(100));
+        QVERIFY(!pool.Fits(101));
+        pool.Start(0, 60, held);
+        QVERIFY(pool.Running());
+        QVERIFY(!pool.Fits(41));
+        QVERIFY(pool.Fits(40));
+        pool.Start(1, 10, held);
+        QVERIFY(!pool.Fits(1)); // both threads taken
+        release.release();
+        const std::vector<std::size_t> ended = pool.WaitForEnded();
+        QCOMPARE(ended.size(), std::size_t(1));
+        // Either task may have taken the one release.
+        QVERIFY(pool.Fits(ended[0] == 0 ? 90 : 40));
+        QVERIFY(!pool.Fits(ended[0] == 0 ? 91 : 41));
+        release.release();
+        QCOMPARE(pool.WaitForEnded().size(), std::size_t(1));
+        QVERIFY(!pool.Running());
+        QVERIFY(pool.Fits(100));
+    }
+    QCOMPARE(ran.load(), 2);
+}
+
+// --memory is a whole number of MiB; 1 MiB holds one chart at a time.
+void BatchExtractTest::memoryOption_data() {
+    QTest::addColumn<QString>("memory");
+    QTest::addColumn<int>("code");
+    QTest::newRow("one chart at a time") << "1" << 0;
+    QTest::newRow("zero") << "0" << 2;
+    QTest::newRow("not a number") << "muito" << 2;
+    QTest::newRow("a fraction") << "1.5" << 2;
+    QTest::newRow("negative") << "-8" << 2;
+    QTest::newRow("beyond any machine") << "99999999999" << 2;
+}
+
+void BatchExtractTest::memoryOption() {
+    QFETCH(QString, memory);
+    QFETCH(int, code);
+    TFixture f;
+    const TRun run = RunProgram(f.dir.path(), {"--extract", "chart.mirelda", "chart1.png",
+                                               "chart2.png", "--memory", memory});
+    QVERIFY2(run.Code == code, qPrintable(run.Out + run.Err));
+    if (code == 0) {
+        QCOMPARE(run.Out.count('\n'), 2);
+        for (int k = 1; k <= 2; ++k)
+            ExpectOnCurve(f.Path(QStringLiteral("chart%1.csv").arg(k)), k);
+    } else {
+        QVERIFY2(run.Err.startsWith("mirelda: --memory pede um número inteiro de MiB"),
+                 qPrintable(run.Err));
+        QCOMPARE(run.Out, QString());
+        QVERIFY(!QFile::exists(f.Path("chart1.csv")));
+    }
+}
+
+// A name with a newline or another control character is printed escaped:
+// one line per picture, always.
+void BatchExtractTest::everyPictureKeepsOneLine() {
+    TFixture f;
+    const QString newline = f.Path("two\nlines.png");
+    QVERIFY(QFile::copy(f.charts[0], newline));
+    TExtractRequest request;
+    request.WorkPath = f.work;
+    request.Pictures = {newline, f.Path("esc\x1b[2J\r.png"), f.charts[1]};
+    request.OutputFolder = f.Path("out\tput");
+    const TRun run = RunInProcess(request);
+    QCOMPARE(run.Code, kExtractSomeFailed);
+    const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[0].startsWith(f.Path("two\\nlines.png: ")) &&
+                 lines[0].endsWith(" -> " + f.Path("out\\tput/two\\nlines.csv")),
+             qPrintable(lines[0]));
+    QCOMPARE(lines[1], f.Path("esc\\u{1b}[2J\\r.png") +
+                           ": erro: O arquivo \"esc\\u{1b}[2J\\r.png\" não existe");
+    QVERIFY2(lines[2].startsWith(f.charts[1] + ": "), qPrintable(lines[2]));
+    ExpectOnCurve(f.Path("out\tput/two\nlines.csv"), 1);
+}
+
+// A table that cannot be written says why in the user's words.
+void BatchExtractTest::aFailedWriteSaysWhyInPortuguese() {
+    TFixture f;
+    QVERIFY(QDir().mkpath(f.Path("out/chart1.csv")));
+    TExtractRequest request;
+    request.WorkPath = f.work;
+    request.Pictures = {f.charts[0], f.charts[1]};
+    request.OutputFolder = f.Path("out");
+    const TRun run = RunInProcess(request);
+    QCOMPARE(run.Code, kExtractSomeFailed);
+    const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], f.charts[0] + ": erro: Não foi possível gravar \"" +
+                           f.Path("out/chart1.csv") + "\": é uma pasta");
+    ExpectOnCurve(f.Path("out/chart2.csv"), 2);
 }
 
 QTEST_GUILESS_MAIN(BatchExtractTest)

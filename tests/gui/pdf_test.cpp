@@ -1,13 +1,17 @@
 // PDF pages as pictures: a two-page chart made here with QPdfWriter is opened through
 // "&Abrir Figura", page 2 chosen, calibrated and picked at known values; hostile PDFs are refused
-// over work in progress, changing nothing; a region of a page is rendered anew.
+// over work in progress, changing nothing, and one that loops or explodes takes only the PDF
+// reader process with it, within seconds, or when Cancelar is pressed in the wait box; a region
+// of a page is rendered anew.
 #include "calibrated_chart.h"
 #include "picture/pdf_loader.h"
+#include "ui/error_report.h"
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QPainter>
 #include <QPdfWriter>
@@ -18,6 +22,7 @@
 
 #include <cmath>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -56,38 +61,94 @@ QByteArray ChartPdf() {
     return bytes;
 }
 
-// A PDF written by hand: pages pages of the given MediaBox, the page tree's
-// /Count claiming count (pages when negative), and with encrypt a standard
-// security handler whose empty user password does not fit.
-QByteArray HandPdf(int pages, const QByteArray& mediaBox, int count = -1, bool encrypt = false) {
+// A PDF written by hand from its objects' bodies (object 1 is the catalog),
+// with trailer added to its trailer dictionary.
+QByteArray PdfOfObjects(const std::vector<QByteArray>& bodies, const QByteArray& trailer = {}) {
     QByteArray out = "%PDF-1.4\n";
     std::vector<qsizetype> offsets;
-    auto object = [&](const QByteArray& body) {
+    for (const QByteArray& body : bodies) {
         offsets.push_back(out.size());
         out += QByteArray::number(qsizetype(offsets.size())) + " 0 obj\n" + body + "\nendobj\n";
-    };
-    object("<< /Type /Catalog /Pages 2 0 R >>");
-    QByteArray kids;
-    for (int i = 0; i < pages; ++i)
-        kids += QByteArray::number(3 + i) + " 0 R ";
-    object("<< /Type /Pages /Kids [" + kids + "] /Count " +
-           QByteArray::number(count < 0 ? pages : count) + " >>");
-    for (int i = 0; i < pages; ++i)
-        object("<< /Type /Page /Parent 2 0 R /MediaBox [" + mediaBox + "] >>");
-    if (encrypt)
-        object("<< /Filter /Standard /V 1 /R 2 /O <" + QByteArray(64, 'A') + "> /U <" +
-               QByteArray(64, 'B') + "> /P -4 >>");
+    }
     const qsizetype xref = out.size();
     const QByteArray size = QByteArray::number(qsizetype(offsets.size()) + 1);
     out += "xref\n0 " + size + "\n0000000000 65535 f \n";
     for (qsizetype offset : offsets)
         out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + size + " /Root 1 0 R";
-    if (encrypt)
-        out += " /Encrypt " + QByteArray::number(qsizetype(offsets.size())) +
-               " 0 R /ID [<00112233445566778899AABBCCDDEEFF> <00112233445566778899AABBCCDDEEFF>]";
+    out += "trailer\n<< /Size " + size + " /Root 1 0 R" + trailer;
     out += " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return out;
+}
+
+// A PDF written by hand: pages pages of the given MediaBox, the page tree's
+// /Count claiming count (pages when negative), and with encrypt a standard
+// security handler whose empty user password does not fit.
+QByteArray HandPdf(int pages, const QByteArray& mediaBox, int count = -1, bool encrypt = false) {
+    std::vector<QByteArray> bodies{"<< /Type /Catalog /Pages 2 0 R >>"};
+    QByteArray kids;
+    for (int i = 0; i < pages; ++i)
+        kids += QByteArray::number(3 + i) + " 0 R ";
+    bodies.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " +
+                     QByteArray::number(count < 0 ? pages : count) + " >>");
+    for (int i = 0; i < pages; ++i)
+        bodies.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [" + mediaBox + "] >>");
+    if (!encrypt)
+        return PdfOfObjects(bodies);
+    bodies.push_back("<< /Filter /Standard /V 1 /R 2 /O <" + QByteArray(64, 'A') + "> /U <" +
+                     QByteArray(64, 'B') + "> /P -4 >>");
+    return PdfOfObjects(
+        bodies,
+        " /Encrypt " + QByteArray::number(qsizetype(bodies.size())) +
+            " 0 R /ID [<00112233445566778899AABBCCDDEEFF> <00112233445566778899AABBCCDDEEFF>]");
+}
+
+// A page tree whose root lists itself among its kids: walking it never ends.
+QByteArray LoopingPdf() {
+    return PdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>",
+                         "<< /Type /Pages /Kids [2 0 R 3 0 R] /Count 2 >>",
+                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] >>"});
+}
+
+// megabytes of zeros as a zlib stream (FlateDecode), made without ever
+// holding them: a megabyte deflated with a full flush does not refer to what
+// came before, so its compressed form is repeated; then an empty last block
+// and the Adler-32 of the whole (a stays 1 over zeros, b counts them).
+QByteArray DeflatedZeros(int megabytes) {
+    const QByteArray zeros(1 << 20, '\0');
+    z_stream stream{};
+    if (deflateInit(&stream, Z_BEST_COMPRESSION) != Z_OK)
+        qFatal("deflateInit failed");
+    const auto deflated = [&] {
+        QByteArray out(qsizetype(deflateBound(&stream, zeros.size())) + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        stream.avail_in = uInt(zeros.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = uInt(out.size());
+        if (deflate(&stream, Z_FULL_FLUSH) != Z_OK || stream.avail_in != 0)
+            qFatal("deflate failed");
+        out.truncate(out.size() - stream.avail_out);
+        return out;
+    };
+    QByteArray out = deflated(); // with the stream's header
+    const QByteArray again = deflated();
+    deflateEnd(&stream);
+    for (int i = 1; i < megabytes; ++i)
+        out += again;
+    out += QByteArray("\x03\x00", 2); // a last, empty block of fixed codes
+    const quint32 adler = quint32(((qint64(megabytes) << 20) % 65521) << 16) | 1u;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += char((adler >> shift) & 0xFF);
+    return out;
+}
+
+// One page whose content stream inflates to 1 GiB of zeros.
+QByteArray InflatingPdf() {
+    const QByteArray content = DeflatedZeros(1024);
+    return PdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>",
+                         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R >>",
+                         "<< /Length " + QByteArray::number(content.size()) +
+                             " /Filter /FlateDecode >>\nstream\n" + content + "\nendstream"});
 }
 
 // Where a point of the page lands in a rendering of the whole page at area.
@@ -136,6 +197,9 @@ private slots:
     void contentDecidesTheKind();
     void badPdfOverWork_data();
     void badPdfOverWork();
+    void hostilePdfOverWork_data();
+    void hostilePdfOverWork();
+    void cancelInTheWaitBox();
     void qtPageQuestion_data();
     void qtPageQuestion();
     void regionRenderedAtFullResolution_data();
@@ -292,6 +356,76 @@ void TPdfTest::badPdfOverWork() {
     QCOMPARE(t.dialogs.Errors(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::Page).size(), message.isEmpty() ? 1 : 0);
     QVERIFY(TWorkSeen(t) == before);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+void TPdfTest::hostilePdfOverWork_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("atStart"); // given on the command line, not in the open dialog
+    const QByteArray looping = LoopingPdf();
+    const QByteArray inflating = InflatingPdf();
+    QTest::newRow("page tree that loops, opened") << "loop.pdf" << looping << false;
+    QTest::newRow("page tree that loops, at start") << "loop.pdf" << looping << true;
+    QTest::newRow("1 GiB of content, opened") << "bomb.pdf" << inflating << false;
+    QTest::newRow("1 GiB of content, at start") << "bomb.pdf" << inflating << true;
+}
+
+// Over a calibrated chart with points: a PDF that would keep its reader busy
+// for good, or make it take gigabytes, is given up within seconds with a
+// message naming it; the work is as it was, and no reader process is left.
+void TPdfTest::hostilePdfOverWork() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, atStart);
+
+    TWindowUnderTest t;
+    CalibrateChart(t, ChartOfAreaSize(t));
+    t.Click({260, 310});
+    t.Click({300, 250});
+    QCOMPARE(t.doc().PtsPixel().Count(), 2);
+    t.dialogs.ClearLog();
+    const TWorkSeen before(t);
+    const QString path = Write(name, bytes);
+
+    QElapsedTimer clock;
+    clock.start();
+    if (atStart) // as the program opens its command line's file
+        RunHandler(t.dialogs, &t.w(), [&] { t.w().OpenPath(path); });
+    else
+        t.OpenPicture(path);
+    const qint64 elapsed = clock.elapsed();
+
+    QVERIFY2(elapsed < 10000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(t.dialogs.Unexpected.isEmpty(), qPrintable(t.dialogs.Unexpected.join("; ")));
+    const QStringList errors = t.dialogs.Errors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith(QStringLiteral("O PDF \"%1\" não pôde ser aberto: ").arg(name)),
+             qPrintable(errors[0]));
+    QVERIFY(TWorkSeen(t) == before);
+    QCOMPARE(ChildProcesses(), QList<int>());
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+// A PDF whose reading goes on shows the wait box; its Cancelar ends the
+// reader at once, says nothing more and leaves the work as it was.
+void TPdfTest::cancelInTheWaitBox() {
+    TWindowUnderTest t;
+    CalibrateChart(t, ChartOfAreaSize(t));
+    t.Click({260, 310});
+    t.dialogs.ClearLog();
+    const TWorkSeen before(t);
+
+    t.dialogs.WaitBoxAnswers.push_back(false);
+    t.OpenPicture(Write("loop.pdf", LoopingPdf()));
+
+    QVERIFY2(t.dialogs.Unexpected.isEmpty(), qPrintable(t.dialogs.Unexpected.join("; ")));
+    QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::WaitBox),
+             QStringList{"Abrindo o PDF \"loop.pdf\"..."});
+    QCOMPARE(t.dialogs.Errors(), QStringList());
+    QCOMPARE(t.dialogs.Informations(), QStringList());
+    QVERIFY(TWorkSeen(t) == before);
+    QCOMPARE(ChildProcesses(), QList<int>());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 

@@ -159,6 +159,9 @@ private slots:
     void hugeHeaderRefusedBeforeDecoding_data();
     void hugeHeaderRefusedBeforeDecoding();
     void bigPhotoAboveQtDefaultLimitOpens();
+    void decodingMemoryFromTheHeader_data();
+    void decodingMemoryFromTheHeader();
+    void areaBeyondTheLimitRefused();
     void wholeFilesReadInChunksAreWhole_data();
     void wholeFilesReadInChunksAreWhole();
     void exifOrientationApplied();
@@ -337,6 +340,56 @@ void TPictureLoaderTest::hugeHeaderRefusedBeforeDecoding() {
     QVERIFY2(message.contains(QString("%1 × %1").arg(side)), qPrintable(message));
     QVERIFY2(message.contains(memory), qPrintable(message));
     QVERIFY2(message.contains("huge.png"), qPrintable(message));
+    // The memory a run must hold for it is asked with the same refusal.
+    QString asked;
+    try {
+        DecodingBytes(path);
+    } catch (const std::runtime_error& e) {
+        asked = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(asked, message);
+}
+
+// What decoding takes is read from the header: 4 bytes a pixel for a picture
+// that decodes to 32-bit RGB, and the 32-bit copy on top of what it decodes
+// to otherwise (transparent, 16-bit, grey).
+void TPictureLoaderTest::decodingMemoryFromTheHeader_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("pixelFormat");
+    QTest::addColumn<qint64>("bytesPerPixel");
+    QTest::newRow("PNG, RGB") << "png" << int(QImage::Format_RGB32) << qint64(4);
+    QTest::newRow("PNG, transparent") << "png" << int(QImage::Format_ARGB32) << qint64(8);
+    QTest::newRow("PNG, 16 bits") << "png" << int(QImage::Format_RGBA64) << qint64(12);
+    QTest::newRow("PNG, grey") << "png" << int(QImage::Format_Grayscale8) << qint64(8);
+    QTest::newRow("JPEG") << "jpg" << int(QImage::Format_RGB32) << qint64(4);
+    QTest::newRow("BMP") << "bmp" << int(QImage::Format_RGB32) << qint64(4);
+}
+
+void TPictureLoaderTest::decodingMemoryFromTheHeader() {
+    QFETCH(QString, format);
+    QFETCH(int, pixelFormat);
+    QFETCH(qint64, bytesPerPixel);
+    QImage picture(300, 200, QImage::Format(pixelFormat));
+    picture.fill(Qt::white);
+    const QString path = folder_.filePath("picture." + format);
+    QVERIFY(picture.save(path));
+    QCOMPARE(DecodingBytes(path), 300 * 200 * bytesPerPixel);
+}
+
+// A picture is never stretched to more memory than a decoded one may take.
+void TPictureLoaderTest::areaBeyondTheLimitRefused() {
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QVERIFY(PictureAreaAccepted(QSize(16384, 16384)));
+    QVERIFY(!PictureAreaAccepted(QSize(16384, 16385)));
+    QString message;
+    try {
+        LoadPictureFromBytes(PngOf(picture), "small.png", QSize(20000, 20000));
+    } catch (const std::runtime_error& e) {
+        message = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(message, QString("Uma área de figura de 20000 × 20000 pixels precisaria de 1526 MB "
+                              "de memória para cada figura; o limite é de 1024 MB"));
 }
 
 // A picture above Qt's default allocation limit of 128 MB (6000 x 6000 RGB,

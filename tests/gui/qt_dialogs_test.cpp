@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -77,6 +79,8 @@ private slots:
     void boxesShowNamesExactly_data();
     void boxesShowNamesExactly();
     void saveDialogOffersThePattern();
+    void waitBox_data();
+    void waitBox();
 };
 
 // Whatever the prompt and however long the typed value, the value box stays
@@ -221,6 +225,41 @@ void QtDialogsTest::saveDialogOffersThePattern() {
     QCOMPARE(names, (QStringList{QStringLiteral("*.txt"), QStringLiteral("*.txt")}));
     QCOMPARE(folders, (QStringList{folder, folder}));
     QCOMPARE(path, folder + QStringLiteral("/tabela.txt"));
+}
+
+void QtDialogsTest::waitBox_data() {
+    QTest::addColumn<bool>("pressCancel");
+    QTest::newRow("Cancelar pressed") << true;
+    QTest::newRow("the work ends") << false;
+}
+
+// The wait box says what is waited for under the program's title, and stays
+// until the work ends (true) or its Cancelar is clicked (false).
+void QtDialogsTest::waitBox() {
+    QFETCH(bool, pressCancel);
+    bool done = false;
+    const TModalScript script({[&](QDialog& dialog) {
+        auto* box = qobject_cast<QProgressDialog*>(&dialog);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Mirelda"));
+        QCOMPARE(box->labelText(), QStringLiteral("Abrindo o PDF \"paper.pdf\"..."));
+        QPushButton* cancel = nullptr;
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Cancelar"))
+                cancel = button;
+        QVERIFY(cancel && cancel->isVisible());
+        if (pressCancel) {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        } else {
+            done = true;
+            QTRY_VERIFY(!box->isVisible());
+        }
+    }});
+    TQtDialogs dialogs;
+    QCOMPARE(dialogs.WaitBox(nullptr, QStringLiteral("Abrindo o PDF \"paper.pdf\"..."),
+                             [&] { return done; }),
+             !pressCancel);
+    QVERIFY(script.AllRun());
 }
 
 MIRELDA_GUI_TEST_MAIN(QtDialogsTest)

@@ -533,17 +533,23 @@ void TabelaTest::cancelledSaveWritesNothing() {
 
 // A save that cannot be written shows the error box, leaves a file of that
 // name as it was (no truncated copy, no stray temporary file) and the table
-// open and unchanged.
+// open and unchanged; the reason is the system's, said in Portuguese.
 void TabelaTest::failingSave_data() {
     QTest::addColumn<QString>("where");
-    QTest::newRow("full device") << "/dev/full";
-    QTest::newRow("disk full while writing") << "limit";
-    QTest::newRow("folder that does not exist") << "missing";
-    QTest::newRow("name of a folder") << "folder";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full device") << "/dev/full"
+                                 << "não há espaço livre no disco";
+    QTest::newRow("disk full while writing") << "limit"
+                                             << "o arquivo ficaria grande demais";
+    QTest::newRow("folder that does not exist") << "missing"
+                                                << "o arquivo ou a pasta não existe";
+    QTest::newRow("name of a folder") << "folder"
+                                      << "é uma pasta";
 }
 
 void TabelaTest::failingSave() {
     QFETCH(QString, where);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("old.txt"));
     if (where == u"/dev/full") {
@@ -582,6 +588,7 @@ void TabelaTest::failingSave() {
     QVERIFY2(!errors[0].contains(QStringLiteral("Unknown error")), qPrintable(errors[0]));
     QVERIFY2(errors[0].contains(QDir::toNativeSeparators(path)), qPrintable(errors[0]));
     QVERIFY(errors[0].endsWith(u'.'));
+    QVERIFY2(errors[0].endsWith(": " + reason + "."), qPrintable(errors[0]));
     QVERIFY(t.table->isVisible());
     QCOMPARE(t.Rows(), rowsBefore);
     QCOMPARE(t.table->Ordem(), 1);

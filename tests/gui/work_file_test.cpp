@@ -10,13 +10,17 @@
 #include "workfile/work_file.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <bit>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <random>
@@ -112,16 +116,21 @@ void ExpectSameWork(const TWork& a, const TWork& b) {
     QCOMPARE(b.Mensagens, a.Mensagens);
 }
 
-// The table's text file of the work's points, as "&Gerar Tabela" makes it.
+// The table's text file of the work's points, as "&Gerar Tabela" makes it;
+// the error's text where the calibration cannot convert them.
 QByteArray TableText(TWork w) {
     TPointList values;
-    w.Calib.ConvertPoints(w.PtsPixel, values, w.Choices);
+    try {
+        w.Calib.ConvertPoints(w.PtsPixel, values, w.Choices);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
     TPointTableModel model(values, ",", nullptr);
     return FileBytes(model);
 }
 
 TSavedWork RoundTrip(const TWork& w, const QByteArray& picture = SmallPicture()) {
-    return ReadWorkFile(WorkFileBytes(w, picture));
+    return ReadWorkFile(WorkFileBytes(w, picture), "teste.mirelda");
 }
 
 // The work restored in a document, on a blank picture of its area.
@@ -133,7 +142,7 @@ void RestoreOnBlank(TWorkDocument& doc, const TWork& work) {
 
 QString ReadError(const QByteArray& bytes, const TWorkFileLimits& limits = {}) {
     try {
-        ReadWorkFile(bytes, limits);
+        ReadWorkFile(bytes, "teste.mirelda", limits);
     } catch (const TWorkFileError& e) {
         return QString::fromUtf8(e.what());
     }
@@ -158,6 +167,14 @@ QByteArray WithField(const QByteArray& file, const QString& path, const QJsonVal
     return QJsonDocument(set(top, path.split('.'))).toJson();
 }
 
+// A field of the file's JSON, by its dotted path.
+QJsonValue Field(const QByteArray& file, const QString& path) {
+    QJsonValue v = QJsonDocument::fromJson(file).object();
+    for (const QString& key : path.split('.'))
+        v = v.toObject().value(key);
+    return v;
+}
+
 } // namespace
 
 class WorkFileTest : public QObject {
@@ -173,6 +190,7 @@ private slots:
     void damagedFilesAreRefused();
     void aPictureOverTheLimitIsRefused();
     void aFileOverTheLimitIsRefusedBeforeParsing();
+    void aPictureOverTheLimitIsRefusedFromTheFile();
     void workFilesAreToldFromPictures();
 };
 
@@ -231,6 +249,64 @@ void WorkFileTest::roundTrip_data() {
         works.push_back(w);
         QTest::newRow("pasted and cropped, comma decimals typed") << 3;
     }
+    // What the steps leave besides a fit of the current choices.
+    {
+        TWork w = CalibratedWork(noCrossing);
+        w.ClickCond = ckcApagar;
+        w.Choices.EscX = TScaleKind::Logarithmic; // chosen while erasing: no refit
+        TWorkDocument doc;
+        RestoreOnBlank(doc, w);
+        doc.ScaleChosen(TAxisKind::X);
+        works.push_back(doc.Work());
+        QTest::newRow("a scale chosen while erasing") << int(works.size() - 1);
+    }
+    {
+        TWork w = CalibratedWork(noCrossing);
+        w.Calib.AxisX.RefVal1 = -2.0; // no logarithm
+        w.Calib.CalcScales(w.Choices);
+        w.Choices.EscX = TScaleKind::Logarithmic;
+        TWorkDocument doc;
+        RestoreOnBlank(doc, w);
+        QVERIFY_THROWS_EXCEPTION(std::exception, doc.ScaleChosen(TAxisKind::X));
+        QCOMPARE(int(doc.ClickCond()), int(ckcPontos));
+        works.push_back(doc.Work());
+        QTest::newRow("a refit of X that failed") << int(works.size() - 1);
+    }
+    {
+        TWork w = CalibratedWork(noCrossing);
+        w.Calib.AxisY.RefVal1 = -3.0;
+        w.Calib.CalcScales(w.Choices);
+        w.Choices.EscY = TScaleKind::Logarithmic;
+        TWorkDocument doc;
+        RestoreOnBlank(doc, w);
+        QVERIFY_THROWS_EXCEPTION(std::exception, doc.ScaleChosen(TAxisKind::Y));
+        works.push_back(doc.Work());
+        QTest::newRow("a refit of Y that failed, X fitted") << int(works.size() - 1);
+    }
+    {
+        // Clicked twice on one pixel: no X axis, and the calibration goes on
+        // until its fit fails. The fit is still the earlier picture's.
+        TWork w = CalibratedWork(linear);
+        w.Calib.AxisX.AxisPt = w.Calib.AxisX.Origin;
+        w.ClickCond = ckcEscalaY;
+        works.push_back(w);
+        QTest::newRow("calibrating, the X axis point on the origin") << int(works.size() - 1);
+    }
+    {
+        // The origin clicked anew: the Y axis still starts at the old one.
+        TWork w = CalibratedWork(linear, 5, 7);
+        w.Calib.AxisX.Origin = {3, 4};
+        w.ClickCond = ckcEixoX2;
+        works.push_back(w);
+        QTest::newRow("calibrating, a new origin") << int(works.size() - 1);
+    }
+    {
+        TWork w = CalibratedWork(linear);
+        w.PtsPixel.AddXY(639.96875, 479.5);
+        w.PtsPixel.AddXY(0.0, 0.0);
+        works.push_back(w);
+        QTest::newRow("centres at the area's last pixels") << int(works.size() - 1);
+    }
 }
 
 void WorkFileTest::roundTrip() {
@@ -254,7 +330,7 @@ void WorkFileTest::roundTrip() {
 // and is restored in a document equal again.
 void WorkFileTest::everyFieldReadsBack() {
     const TWork work = EveryFieldWork();
-    const TSavedWork read = ReadWorkFile(WorkFileBytes(work));
+    const TSavedWork read = ReadWorkFile(WorkFileBytes(work), "teste.mirelda");
     QVERIFY(read.Work == work);
     TWorkDocument restored;
     RestoreOnBlank(restored, read.Work);
@@ -270,30 +346,40 @@ void WorkFileTest::everyClickConditionReadsBack() {
 }
 
 void WorkFileTest::doublesReadBackBitForBit() {
-    // Random bit patterns cover subnormals, huge and tiny values, NaNs with
-    // payloads and both infinities; a typed reference value can be any.
+    // Random bit patterns cover subnormals, huge and tiny values; a typed
+    // reference value can be any finite one, and the fit gives what it gives
+    // (slope 1 and intercept 0 where it fails).
     std::mt19937_64 random(20261216);
     std::vector<double> values{-0.0,
                                0.0,
                                std::numeric_limits<double>::denorm_min(),
                                std::numeric_limits<double>::max(),
-                               std::numeric_limits<double>::infinity(),
-                               -std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN(),
                                0.1,
                                1e23,
                                9007199254740993.0};
-    for (int i = 0; i < 2000; ++i)
-        values.push_back(std::bit_cast<double>(random()));
+    while (values.size() < 2000) {
+        const double v = std::bit_cast<double>(random());
+        if (std::isfinite(v))
+            values.push_back(v);
+    }
     TWork w = CalibratedWork(TCalibChoices{});
     for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
         w.Calib.AxisX.RefVal1 = values[i];
-        w.Calib.AxisY.Slope = values[i + 1];
+        w.Calib.AxisY.RefVal1 = values[i + 1];
+        try {
+            w.Calib.CalcScales(w.Choices);
+        } catch (const std::exception&) {
+            // Left as a refit that failed while picking leaves it.
+        }
         const TSavedWork read = RoundTrip(w);
-        QCOMPARE(std::bit_cast<std::uint64_t>(read.Work.Calib.AxisX.RefVal1),
-                 std::bit_cast<std::uint64_t>(values[i]));
-        QCOMPARE(std::bit_cast<std::uint64_t>(read.Work.Calib.AxisY.Slope),
-                 std::bit_cast<std::uint64_t>(values[i + 1]));
+        for (auto [a, b] : {std::pair{read.Work.Calib.AxisX, w.Calib.AxisX},
+                            std::pair{read.Work.Calib.AxisY, w.Calib.AxisY}}) {
+            QCOMPARE(std::bit_cast<std::uint64_t>(a.RefVal1),
+                     std::bit_cast<std::uint64_t>(b.RefVal1));
+            QCOMPARE(std::bit_cast<std::uint64_t>(a.Slope), std::bit_cast<std::uint64_t>(b.Slope));
+            QCOMPARE(std::bit_cast<std::uint64_t>(a.Intercept),
+                     std::bit_cast<std::uint64_t>(b.Intercept));
+        }
     }
 }
 
@@ -301,7 +387,8 @@ void WorkFileTest::damagedFilesAreRefused_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
     const QByteArray good = WorkFileBytes(CalibratedWork(TCalibChoices{}), SmallPicture());
-    const QString damaged = QStringLiteral("O arquivo de trabalho está danificado: ");
+    const QString damaged =
+        QStringLiteral("O arquivo de trabalho \"teste.mirelda\" está danificado: ");
     const QString limits = QStringLiteral("está fora dos limites");
     const QString type = QStringLiteral("não é do tipo esperado");
     auto row = [](const char* name, const QByteArray& file, const QString& message) {
@@ -310,9 +397,9 @@ void WorkFileTest::damagedFilesAreRefused_data() {
     row("cut short", good.left(good.size() / 2), damaged);
     row("not JSON", "GIF89a....", damaged);
     row("empty", "", damaged);
-    row("an array", "[1,2]", "Este arquivo não é um trabalho do Mirelda.");
+    row("an array", "[1,2]", "Este arquivo, \"teste.mirelda\", não é um trabalho do Mirelda.");
     row("another format", WithField(good, "format", "planilha"),
-        "Este arquivo não é um trabalho do Mirelda.");
+        "Este arquivo, \"teste.mirelda\", não é um trabalho do Mirelda.");
     row("newer version", WithField(good, "version", 2),
         "foi salvo por uma versão mais nova do Mirelda (formato 2)");
     row("version as text", WithField(good, "version", "1"), type);
@@ -344,6 +431,29 @@ void WorkFileTest::damagedFilesAreRefused_data() {
     row("last scan of three", WithField(good, "lastScan", QJsonArray{1, 2, 3}), type);
     row("picture not base64", WithField(good, "picture", "@@@@"), damaged);
     row("picture empty", WithField(good, "picture", ""), damaged);
+    // What the program never saves.
+    row("reference value infinite",
+        WithField(good, "calibration.x.refValue1", "bits:fff0000000000000"),
+        "o valor de \"calibration.x.refValue1\" está fora dos limites");
+    row("intercept off the fit",
+        WithField(good, "calibration.x.intercept",
+                  std::nextafter(Field(good, "calibration.x.intercept").toDouble(), 1e9)),
+        "\"calibration.x.slope\" e \"calibration.x.intercept\" não são os do ajuste");
+    row("Y axis from elsewhere", WithField(good, "calibration.y.origin", QJsonArray{100, 401}),
+        "\"calibration.y.origin\" difere de \"calibration.x.origin\"");
+    row("point on the area's right edge", WithField(good, "points", QJsonArray{640, 1}),
+        "o valor de \"points\" está fora dos limites");
+    row("point just above the area", WithField(good, "points", QJsonArray{1, -0.001}),
+        "o valor de \"points\" está fora dos limites");
+    row("page of a picture file", WithField(good, "source.page", 3),
+        "o valor de \"source.page\" está fora dos limites");
+    QByteArray escapedTwice = good;
+    escapedTwice.replace("\"eraseChosen\":", "\"\\u0065raseChosen\":true,\"eraseChosen\":");
+    row("a key twice, once escaped", escapedTwice, "\"eraseChosen\" aparece mais de uma vez");
+    QByteArray deep = good;
+    deep.replace("\"messages\":",
+                 "\"zz\":" + QByteArray(65, '[') + QByteArray(65, ']') + ",\"messages\":");
+    row("nested too deep", deep, "mais de 64 níveis");
 }
 
 void WorkFileTest::damagedFilesAreRefused() {
@@ -358,7 +468,7 @@ void WorkFileTest::aPictureOverTheLimitIsRefused() {
     const TWork w = CalibratedWork(TCalibChoices{});
     QCOMPARE(ReadError(WorkFileBytes(w, QByteArray(1000, 'p')), limits), QString());
     QVERIFY(ReadError(WorkFileBytes(w, QByteArray(1003, 'p')), limits)
-                .startsWith("A figura guardada no arquivo de trabalho passa de"));
+                .startsWith("A figura guardada no arquivo de trabalho \"teste.mirelda\" passa de"));
 }
 
 void WorkFileTest::aFileOverTheLimitIsRefusedBeforeParsing() {
@@ -366,9 +476,33 @@ void WorkFileTest::aFileOverTheLimitIsRefusedBeforeParsing() {
     // Whitespace past the limit: a file that would parse, refused by its size.
     const QByteArray file = WorkFileBytes(CalibratedWork(TCalibChoices{}), "p") +
                             QByteArray(MaxWorkFileBytes(limits), ' ');
-    QVERIFY(ReadError(file, limits).startsWith("O arquivo de trabalho passa de"));
+    QVERIFY(ReadError(file, limits).startsWith("O arquivo de trabalho \"teste.mirelda\" passa de"));
     // The default limit leaves room for the largest picture file in base64.
     QVERIFY(MaxWorkFileBytes() > (qint64(1) << 30) / 3 * 4);
+}
+
+// A file within the size of a work file whose picture's text alone passes
+// the limit: refused in the file's name, from a walk that stops there.
+void WorkFileTest::aPictureOverTheLimitIsRefusedFromTheFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("enorme.mirelda");
+    const QByteArray good = WorkFileBytes(CalibratedWork(TCalibChoices{}), SmallPicture());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(good.left(good.indexOf("\"picture\":\"") + 11));
+        // Zeros to 1.5 GB: a hole in the file, no disk taken.
+        QVERIFY(file.resize(qint64(1500) << 20));
+    }
+    QVERIFY(QFileInfo(path).size() < MaxWorkFileBytes());
+    try {
+        ReadWorkFileAt(path);
+        QFAIL("read");
+    } catch (const TWorkFileError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 "A figura guardada no arquivo de trabalho \"enorme.mirelda\" passa de 1024 MB, o "
+                 "maior tamanho aceito.");
+    }
 }
 
 void WorkFileTest::workFilesAreToldFromPictures() {

@@ -1,6 +1,7 @@
 // The work file in the window: saved, opened in a fresh window, and the same work there;
 // damaged files, failed saves and the question before closing.
 #include "gui_test_support.h"
+#include "hostile_work_files.h"
 
 #include "table/table_text.h"
 
@@ -443,6 +444,69 @@ private slots:
         QCOMPARE(t.doc().PtsPixel().Count(), 3);
     }
 
+    void hostileWorkFileChangesNothing_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(HostileWorks().size()); ++i)
+            QTest::newRow(HostileWorks()[i].Name) << i;
+    }
+
+    // A work file the program could never have saved, opened over a work
+    // with points: one box names the file and what is wrong in it (a damaged
+    // stored picture is a question, answered "Não"), and nothing of the work
+    // changes.
+    void hostileWorkFileChangesNothing() {
+        QFETCH(int, index);
+        const THostileWork& hostile = HostileWorks()[index];
+        TWindowUnderTest t;
+        OpenChart(t);
+        CalibrateAndPick(t);
+        const QString good = FixturePath("good.mirelda");
+        SaveAs(t, good);
+        const QString path = FixturePath("hostile.mirelda");
+        hostile.Write(FileContent(good), path);
+        Clicks(t, {{300, 300}});
+        const TSeen before(t);
+        t.dialogs.ClearLog();
+        t.dialogs.YesNoAnswers.push_back(false);
+        t.OpenPicture(path);
+        QFile::remove(path);
+        const QStringList shown =
+            t.dialogs.Errors() + t.dialogs.Texts(TScriptedDialogs::Kind::YesNo);
+        QCOMPARE(shown.size(), 1);
+        for (const QString& part : QStringList{"\"hostile.mirelda\""} + hostile.Says)
+            QVERIFY2(shown[0].contains(part), qPrintable(shown[0]));
+        const TSeen after(t);
+        QVERIFY(after.Picture == before.Picture);
+        QVERIFY(after.Overlay == before.Overlay);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(after.Panels[i], before.Panels[i]);
+        QCOMPARE(after.Condition, before.Condition);
+        QCOMPARE(after.Table, before.Table);
+        QCOMPARE(after.Controls, before.Controls);
+        QCOMPARE(t.doc().PtsPixel().Count(), 3);
+        QCOMPARE(t.dialogs.Unexpected, QStringList());
+    }
+
+    // A second button pressed while the first holds the pointer beyond the
+    // picture area picks no point there, so that the work saved reopens.
+    void noPointPickedBeyondTheArea() {
+        TWindowUnderTest t;
+        OpenChart(t);
+        CalibrateAndPick(t);
+        QWidget* paint = Layer(t.w(), "i_paint");
+        QTest::mousePress(paint, Qt::LeftButton, Qt::NoModifier, QPoint(200, 300));
+        QTest::mousePress(paint, Qt::RightButton, Qt::NoModifier, QPoint(-6, 300));
+        QTest::mouseRelease(paint, Qt::RightButton, Qt::NoModifier, QPoint(-6, 300));
+        QTest::mouseRelease(paint, Qt::LeftButton, Qt::NoModifier, QPoint(-6, 300));
+        QCOMPARE(t.doc().PtsPixel().Count(), 3);
+        const QString path = FixturePath("beyond.mirelda");
+        SaveAs(t, path);
+        TWindowUnderTest fresh;
+        fresh.OpenPicture(path);
+        QCOMPARE(fresh.dialogs.Errors(), QStringList());
+        QCOMPARE(fresh.doc().PtsPixel().Count(), 3);
+    }
+
     // A save that fails keeps the file saved before whole. The name leaves
     // no room for the save's temporary file beside it, which fails even for
     // a user whom no folder permission stops.
@@ -458,6 +522,9 @@ private slots:
         Find<QAction>(t.w(), "action_salvar")->trigger();
         QCOMPARE(t.dialogs.Errors().size(), 1);
         QVERIFY(t.dialogs.Errors().first().contains("Não foi possível salvar o trabalho"));
+        // The system's reason, in Portuguese.
+        QVERIFY2(t.dialogs.Errors().first().contains(": o nome do arquivo é longo demais"),
+                 qPrintable(t.dialogs.Errors().first()));
         QVERIFY(FileContent(path) == earlier);
     }
 

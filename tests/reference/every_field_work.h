@@ -20,13 +20,14 @@ inline TWork EveryFieldWork() {
     w.PicturePath = "/docs/relatório.pdf (página 3)";
     w.AreaWidth = 64;
     w.AreaHeight = 48;
-    w.Calib.AxisX = TAxisCalib{{5, 40},          {60, 41}, {10, 40},    {55, 41}, 0.1,
-                               7.30000000000001, false,    0.123456789, -4.5};
-    w.Calib.AxisY =
-        TAxisCalib{{6, 41}, {7, 2}, {6, 35}, {7, 5}, -3.25, 1e-300, false, 2.5e10, 1.0 / 3.0};
+    // Both axes from one origin, each slope and intercept the fit of its
+    // references, as the calibration leaves them: a work file holds no other.
+    w.Choices = TCalibChoices{TScaleKind::Logarithmic, false, TScaleKind::Logarithmic, false};
+    w.Calib.AxisX = TAxisCalib{{5, 40}, {60, 41}, {10, 40}, {55, 41}, 0.1, 7.30000000000001, false};
+    w.Calib.AxisY = TAxisCalib{{5, 40}, {7, 2}, {6, 35}, {7, 5}, 0.03125, 1e-300, false};
+    w.Calib.CalcScales(w.Choices);
     w.Calib.DecX = 3;
     w.Calib.DecY = -2;
-    w.Choices = TCalibChoices{TScaleKind::Logarithmic, false, TScaleKind::Logarithmic, false};
     w.ClickCond = ckcApagar;
     w.PtsPixel.AddXY(12, 30);
     w.PtsPixel.AddXY(20.5, 18.25);

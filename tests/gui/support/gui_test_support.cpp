@@ -5,11 +5,13 @@
 #include "app/layer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 TWindowUnderTest::TWindowUnderTest() {
     window = std::make_unique<Tf_mirelda>(dialogs);
@@ -91,6 +93,31 @@ QByteArray PngOf(const QImage& image) {
     return bytes;
 }
 
+namespace {
+
+// The CRC-32 that PNG chunks carry.
+quint32 PngCrc(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+} // namespace
+
+QByteArray PngClaiming(int width, int height) {
+    QByteArray png = PngOf(QImage(1, 1, QImage::Format_RGB32));
+    // Signature (8), IHDR length (4), "IHDR" (4), width and height at 16
+    // and 20; the chunk's CRC covers "IHDR" and its 13 bytes.
+    qToBigEndian<quint32>(quint32(width), png.data() + 16);
+    qToBigEndian<quint32>(quint32(height), png.data() + 20);
+    qToBigEndian<quint32>(PngCrc(png.mid(12, 17)), png.data() + 29);
+    return png;
+}
+
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -107,4 +134,25 @@ QByteArray ReadAll(const QString& path) {
 QByteArray WorkFileBytes(TWork work, const QByteArray& picture) {
     work.SourceBytes = SharedBytesOf(picture);
     return WorkFileBytes(work);
+}
+
+QList<int> ChildProcesses() {
+    QList<int> children;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& pid : processes) {
+        bool number = false;
+        pid.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue; // ended meanwhile
+        // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1] == self.toLatin1())
+            children << pid.toInt();
+    }
+    return children;
 }

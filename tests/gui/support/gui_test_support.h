@@ -89,12 +89,19 @@ QByteArray PngOf(const QImage& image);
 // The work file of work with picture as its picture's bytes.
 QByteArray WorkFileBytes(TWork work, const QByteArray& picture);
 
+// A valid PNG of one pixel whose header claims width x height pixels.
+QByteArray PngClaiming(int width, int height);
+
 // Writes bytes to path; the test program stops when it cannot, since every
 // later step would be meaningless.
 void WriteBytes(const QString& path, const QByteArray& bytes);
 
 // A file's bytes, or "<unreadable>".
 QByteArray ReadAll(const QString& path);
+
+// The process ids of this test program's child processes, finished ones not
+// yet waited for included: a helper process left behind shows here.
+QList<int> ChildProcesses();
 
 // A fresh temporary folder as the current folder for one test (where a save
 // dialog opens before the first save); the old current folder comes back

@@ -1,5 +1,7 @@
 #include "scripted_dialogs.h"
 
+#include <QTest>
+
 namespace {
 template <class T> std::optional<T> Next(std::deque<T>& queue) {
     if (queue.empty())
@@ -97,4 +99,15 @@ QString TScriptedDialogs::SaveWorkFile(QWidget*, const QString& lastName) {
     if (!answer)
         Unexpected << "work save dialog";
     return answer.value_or(QString());
+}
+
+bool TScriptedDialogs::WaitBox(QWidget*, const QString& text, const std::function<bool()>& done) {
+    Log.push_back({Kind::WaitBox, {}, text});
+    if (!Next(WaitBoxAnswers).value_or(true))
+        return false;
+    // Longer than any limit of the work waited for; the caller goes on
+    // waiting should this ever end first.
+    const bool ended = QTest::qWaitFor(done, 60000);
+    Q_UNUSED(ended);
+    return true;
 }

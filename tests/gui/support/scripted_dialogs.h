@@ -23,7 +23,8 @@ public:
         Save,
         Page,
         YesNoCancel,
-        SaveWork
+        SaveWork,
+        WaitBox
     };
     struct Shown {
         Kind kind;
@@ -46,6 +47,10 @@ public:
     std::deque<TAnswer> YesNoCancelAnswers;
     // Paths given by the work file's save dialog; an empty one is Cancel.
     std::deque<QString> SaveWorkAnswers;
+    // What is done in each wait box: true lets the work run to its end
+    // (events go on meanwhile), false presses Cancelar. With none queued the
+    // work runs to its end: a slow machine may show a box a test never saw.
+    std::deque<bool> WaitBoxAnswers;
 
     std::vector<Shown> Log;
     QStringList Unexpected;
@@ -72,4 +77,6 @@ public:
     TAnswer AskYesNoCancel(QWidget* parent, const QString& text) override;
     // Recorded with the name offered as text.
     QString SaveWorkFile(QWidget* parent, const QString& lastName) override;
+    // Recorded with the box's text.
+    bool WaitBox(QWidget* parent, const QString& text, const std::function<bool()>& done) override;
 };

@@ -1,0 +1,48 @@
+// Rebuilding a work's picture from the bytes its file keeps, refused in the work file's name.
+#include "workfile/stored_picture.h"
+
+#include "picture/pdf_loader.h"
+#include "picture/picture_file.h"
+#include "ui/shared_bytes_qt.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The name the loaders' reasons give the stored picture: its file's, or what
+// the window called a pasted one.
+QString PictureName(const TSavedWork& saved) {
+    const QString path = QString::fromStdString(saved.Work.Source.Path);
+    return path.isEmpty() ? QString::fromStdString(saved.Work.PicturePath) : ShownFileName(path);
+}
+
+} // namespace
+
+TLoadedPicture StoredPicture(const TSavedWork& saved, const QString& workName,
+                             const TPdfWaitBox& waitBox) {
+    const TPictureSource& source = saved.Work.Source;
+    const QSize area(saved.Work.AreaWidth, saved.Work.AreaHeight);
+    const QString name = PictureName(saved);
+    try {
+        if (source.Kind == TPictureSource::TKind::PdfPage)
+            return LoadPdfPageFromBytes(ByteArrayOf(saved.Work.SourceBytes), name, source.Page,
+                                        area, source.Region, waitBox);
+        TLoadedPicture loaded =
+            LoadPictureFromBytes(ByteArrayOf(saved.Work.SourceBytes), name, area);
+        if (!source.Region.IsWhole())
+            loaded.Picture = StretchedRegion(loaded.Original, source.Region, area);
+        return loaded;
+    } catch (const std::runtime_error& e) {
+        // The user chose the work file: it is named first, then the picture's
+        // own reason, which names the picture.
+        throw TWorkFileError(QStringLiteral("A figura guardada no trabalho \"%1\" não pôde ser "
+                                            "aberta. %2")
+                                 .arg(workName, QString::fromUtf8(e.what()))
+                                 .toStdString());
+    }
+}
+
+QString StoredPictureDamage(const QString& workName, const QString& damage) {
+    return QStringLiteral("A figura guardada no trabalho \"%1\" está danificada ou incompleta: %2")
+        .arg(workName, damage);
+}
