@@ -10,6 +10,7 @@
 #include "app/picture_region.h"
 #include "app/proposal_actions.h"
 #include "app/undo_actions.h"
+#include "app/work_file_actions.h"
 #include "calib/rounding.h"
 #include "picture/pdf_loader.h"
 #include "picture/picture_file.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -42,11 +44,27 @@ namespace {
 
 constexpr int kPageAxis = 0;
 constexpr int kPageManualPts = 1;
+constexpr int kPageAutomaticPts = 2;
 
 const char* const kValueBoxTitle = "Ajuste de escala";
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The option page a click condition is worked on: the colour page while a
+// scan rectangle is awaited, the manual page while picking or erasing, the
+// axis page during the calibration.
+int PageOf(TClickCondition condition) {
+    switch (condition) {
+    case ckcPtsClr:
+        return kPageAutomaticPts;
+    case ckcPontos:
+    case ckcApagar:
+        return kPageManualPts;
+    default:
+        return kPageAxis;
+    }
 }
 
 } // namespace
@@ -145,7 +163,7 @@ void Tf_mirelda::BuildMoreMenu() {
     menu_mais->setObjectName("menu_mais");
     b_mais->setMenu(menu_mais);
     inputs_ = new TPictureInputs(*this);
-    AddWorkFileActions();
+    workFile_ = new TWorkFileActions(doc_, *this);
     region_ = new TPictureRegion(doc_, *this);
     undoActions_ = new TUndoActions(doc_, *this);
     loupeActions_ = new TLoupeActions(*this);
@@ -284,8 +302,8 @@ void Tf_mirelda::b_abrirClick() {
 void Tf_mirelda::OpenPath(const QString& path) {
     // What the file holds decides, not its name: a work file under any name
     // opens as a work, and a PDF named .png is a PDF.
-    if (HoldsWorkFile(path)) {
-        OpenWorkFile(path);
+    if (TWorkFileActions::Holds(path)) {
+        workFile_->Open(path);
         return;
     }
     const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -331,16 +349,12 @@ bool Tf_mirelda::ReplaceWork(const TLoadedPicture& loaded, const QString& shownS
     Panel2->ClearTransient();
     Panel2->ShowPicture(loaded.Picture);
 
-    // A new picture starts a work that no work file holds yet; a region of
-    // the same picture is a change of the same work.
-    if (!sameWork)
-        workPath_.clear();
     // The picture's bytes as they were read, so that a save writes the
     // picture the work was done on even when its file changed since. A
     // region of the same work is cut from the bytes the work already holds.
     doc_.SourceChosen(source, sameWork ? doc_.SourceBytes() : SharedBytesOf(sourceBytes),
                       shownSource.toStdString());
-    ShowSourcePanel();
+    workFile_->PictureReplaced(sameWork);
     SetPanelText(0, QString());
     Panel2->ClearOverlay();
     ShowPage(kPageAxis);
@@ -407,8 +421,29 @@ bool Tf_mirelda::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Tf_mirelda::DropProposal() {
+void Tf_mirelda::ShowRestoredWork() {
+    // A calibration still searched for belongs to the picture gone.
     proposalActions_->Drop();
+    {
+        const QSignalBlocker quiet(checkbox_mensagens);
+        checkbox_mensagens->setChecked(doc_.Mensagens());
+    }
+    tabsheetAxis->ShowSettings();
+    tabsheetManualPts->ShowSettings();
+    tabsheetAutomaticPts->ShowSettings();
+    ConditionChanging(doc_.ClickCond());
+    ShowPage(PageOf(doc_.ClickCond()));
+    SetPanelText(0, QString());
+    StatusChanged();
+}
+
+void Tf_mirelda::closeEvent(QCloseEvent* event) {
+    bool closes = false;
+    RunHandler(dialogs_, this, [&] { closes = workFile_->MayClose(); });
+    if (closes)
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool Tf_mirelda::ProposalPending() const {
@@ -451,7 +486,7 @@ void Tf_mirelda::StatusChanged() {
         SetPanelText(1, FromStd(doc_.Instruction()));
     b_gerar_tabela->setEnabled(doc_.TableEnabled());
     b_redefinir_eixos->setEnabled(doc_.PictureOpen());
-    ShowWorkFileActionsState();
+    workFile_->ShowState();
     proposalActions_->ShowState();
 }
 

@@ -29,6 +29,7 @@ class TLoupeActions;
 class TProposalActions;
 class TPictureRegion;
 class TUndoActions;
+class TWorkFileActions;
 class Tf_tabela;
 
 // Composes the three option pages, the picture area and the status bar; turns
@@ -98,36 +99,10 @@ private:
 
     // ---- a calibration read off the picture ----
     TProposalActions* proposalActions_ = nullptr;
-    // A work opened from its file drops a calibration still searched for.
-    void DropProposal();
 
-    // ---- the work file (work_file_actions.cpp) ----
-    void AddWorkFileActions();
-    // "Salvar trabalho": to the work file last saved or opened, else as
-    // "Salvar trabalho como...". False when nothing was saved.
-    bool SaveWork();
-    // "Salvar trabalho como...": to a file chosen in the save dialog.
-    bool SaveWorkAs();
-    void action_salvarClick() { SaveWork(); }
-    void action_salvar_comoClick() { SaveWorkAs(); }
-    // Writes the work file at path whole or not at all; throws with the
-    // system's message, and the file there before stays as it was.
-    void WriteWorkFile(const QString& path);
-    // Opens the work file at path in place of the work; a damaged file, or a
-    // picture that fails its checks, changes nothing.
-    void OpenWorkFile(const QString& path);
-    // Whether the file at path is a work file, by its opening bytes; false
-    // for anything that cannot be read, which the picture path then refuses
-    // with its reason.
-    static bool HoldsWorkFile(const QString& path);
-    // Status panel 2: the work file when there is one, else the picture's source.
-    void ShowSourcePanel();
-    // The side panel's controls show what a reopened work holds.
-    void ShowRestoredSettings();
-    void ShowWorkFileActionsState();
-    QAction* action_salvar = nullptr;
-    QAction* action_salvar_como = nullptr;
-    QString workPath_; // the work file last saved or opened; empty for none
+    // ---- the work file ----
+    TWorkFileActions* workFile_ = nullptr;
+    void ShowRestoredWork() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -45,6 +45,11 @@ public:
     // are read in place: valid while the work lasts.
     virtual QByteArray SourceBytes() const = 0;
 
+    // A saved work was restored into the document: the side panel, the
+    // pages and the status bar show it, and a calibration still searched for
+    // on the picture before is dropped.
+    virtual void ShowRestoredWork() = 0;
+
     // Opens the file at path as "&Abrir Figura" does: a picture, a page of a
     // PDF or a work file. A refused file throws and changes nothing.
     virtual void OpenPath(const QString& path) = 0;

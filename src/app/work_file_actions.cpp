@@ -1,10 +1,8 @@
 // The work file in the window: saving the work, opening it again, and asking before it is lost.
-#include "app/main_window.h"
+#include "app/work_file_actions.h"
 
-#include "app/axis_page.h"
-#include "app/color_scan_page.h"
-#include "app/manual_points_page.h"
 #include "app/picture_area.h"
+#include "app/window_services.h"
 #include "picture/pdf_loader.h"
 #include "picture/picture_file.h"
 #include "picture/picture_loader.h"
@@ -12,17 +10,15 @@
 #include "ui/error_report.h"
 #include "ui/shared_bytes_qt.h"
 #include "ui/system_reason.h"
+#include "work/work_document.h"
 #include "workfile/stored_picture.h"
 #include "workfile/work_file.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSignalBlocker>
 
 #include <cerrno>
 #include <stdexcept>
@@ -31,21 +27,6 @@ namespace {
 
 const QString kWorkSuffix = QStringLiteral(".mirelda");
 const QString kCloseQuestion = QStringLiteral("Salvar o trabalho antes de fechar?");
-
-// The option page a click condition is worked on: the colour page while a
-// scan rectangle is awaited, the manual page while picking or erasing, the
-// axis page during the calibration.
-int PageOf(TClickCondition condition) {
-    switch (condition) {
-    case ckcPtsClr:
-        return 2;
-    case ckcPontos:
-    case ckcApagar:
-        return 1;
-    default:
-        return 0;
-    }
-}
 
 // The condition whose overlay the window shows in condition. The overlay is
 // drawn anew only by some steps: the calibration's later references and the
@@ -75,55 +56,55 @@ QList<QKeySequence> SaveAsKeys() {
 
 } // namespace
 
-void Tf_mirelda::AddWorkFileActions() {
-    action_salvar = AddMoreAction("action_salvar", QStringLiteral("Salvar trabalho"),
-                                  QKeySequence::keyBindings(QKeySequence::Save),
-                                  &Tf_mirelda::action_salvarClick);
+TWorkFileActions::TWorkFileActions(TWorkDocument& doc, TWindowServices& window)
+    : QObject(window.Window()), doc_(doc), window_(window) {
+    action_salvar =
+        window.AddMoreAction("action_salvar", QStringLiteral("Salvar trabalho"),
+                             QKeySequence::keyBindings(QKeySequence::Save), [this] { Save(); });
     action_salvar_como =
-        AddMoreAction("action_salvar_como", QStringLiteral("Salvar trabalho como..."), SaveAsKeys(),
-                      &Tf_mirelda::action_salvar_comoClick);
-    ShowWorkFileActionsState();
+        window.AddMoreAction("action_salvar_como", QStringLiteral("Salvar trabalho como..."),
+                             SaveAsKeys(), [this] { SaveAs(); });
+    ShowState();
 }
 
-void Tf_mirelda::ShowWorkFileActionsState() {
-    // With no picture there is no work to save, by the menu or by the keys.
+void TWorkFileActions::ShowState() {
     action_salvar->setEnabled(doc_.PictureOpen());
     action_salvar_como->setEnabled(doc_.PictureOpen());
 }
 
-bool Tf_mirelda::SaveWork() {
+bool TWorkFileActions::Save() {
     if (!doc_.PictureOpen())
         return false;
-    if (workPath_.isEmpty())
-        return SaveWorkAs();
-    WriteWorkFile(workPath_);
+    if (path_.isEmpty())
+        return SaveAs();
+    Write(path_);
     return true;
 }
 
-bool Tf_mirelda::SaveWorkAs() {
+bool TWorkFileActions::SaveAs() {
     if (!doc_.PictureOpen())
         return false;
     // Offered: the work file in use, else the picture's name as a work file
     // beside it, else a name only.
-    QString offered = workPath_;
+    QString offered = path_;
     if (offered.isEmpty()) {
         const QFileInfo picture(QString::fromStdString(doc_.Source().Path));
         offered = doc_.Source().Path.empty()
                       ? QStringLiteral("trabalho") + kWorkSuffix
                       : picture.absolutePath() + u'/' + picture.completeBaseName() + kWorkSuffix;
     }
-    QString path = dialogs_.SaveWorkFile(this, offered);
+    QString path = window_.Dialogs().SaveWorkFile(window_.Window(), offered);
     if (path.isEmpty())
         return false;
     // A name typed without the suffix gets it, so that the file is listed
     // among work files.
     if (!path.endsWith(kWorkSuffix, Qt::CaseInsensitive))
         path += kWorkSuffix;
-    WriteWorkFile(path);
+    Write(path);
     return true;
 }
 
-void Tf_mirelda::WriteWorkFile(const QString& path) {
+void TWorkFileActions::Write(const QString& path) {
     const QByteArray bytes = WorkFileBytes(doc_.Work());
     // Written beside and renamed over the old file at the end: a failure on
     // the way (a full disk, a folder not writable) leaves the old one whole.
@@ -148,26 +129,27 @@ void Tf_mirelda::WriteWorkFile(const QString& path) {
         failed();
     if (!file.commit())
         failed();
-    workPath_ = QFileInfo(path).absoluteFilePath();
+    path_ = QFileInfo(path).absoluteFilePath();
     doc_.MarkSaved();
     ShowSourcePanel();
 }
 
-bool Tf_mirelda::HoldsWorkFile(const QString& path) {
+bool TWorkFileActions::Holds(const QString& path) {
     if (!QFileInfo(path).isFile()) // not a pipe, a device, a folder
         return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && LooksLikeWorkFile(file.read(1024));
 }
 
-void Tf_mirelda::OpenWorkFile(const QString& path) {
+void TWorkFileActions::Open(const QString& path) {
     TSavedWork saved = ReadWorkFileAt(path);
     const QString name = ShownFileName(path);
     // The points are pixels of the picture area they were picked on. The
     // area is the window's, fixed by the screen; on another size they would
     // fall on other places of the picture, so the work is refused rather
     // than shown wrong.
-    const QSize area = Panel2->PictureSize();
+    TPictureArea& pictureArea = window_.PictureArea();
+    const QSize area = pictureArea.PictureSize();
     if (area != QSize(saved.Work.AreaWidth, saved.Work.AreaHeight))
         throw TWorkFileError(QStringLiteral("O trabalho \"%1\" foi feito numa área de figura de "
                                             "%2 × %3 pixels, e a desta janela tem %4 × %5; os "
@@ -180,66 +162,46 @@ void Tf_mirelda::OpenWorkFile(const QString& path) {
                                  .toStdString());
     // The usual checks of the picture, in the work file's name; a refused
     // picture, or a damaged one the user does not want, changes nothing.
-    const TLoadedPicture loaded = StoredPicture(saved, name, {&dialogs_, this});
+    TDialogs& dialogs = window_.Dialogs();
+    const TLoadedPicture loaded = StoredPicture(saved, name, {&dialogs, window_.Window()});
     if (!loaded.Damage.isEmpty() &&
-        !dialogs_.AskYesNo(this, StoredPictureDamage(name, loaded.Damage) +
-                                     QStringLiteral(". Abrir o trabalho assim mesmo?")))
+        !dialogs.AskYesNo(window_.Window(), StoredPictureDamage(name, loaded.Damage) +
+                                                QStringLiteral(". Abrir o trabalho assim mesmo?")))
         return;
 
-    // A calibration still searched for belongs to the picture going away.
-    DropProposal();
-    Panel2->ClearTransient();
-    Panel2->ShowPicture(loaded.Picture);
-    Panel2->ClearOverlay();
+    pictureArea.ClearTransient();
+    pictureArea.ShowPicture(loaded.Picture);
+    pictureArea.ClearOverlay();
     doc_.Restore(saved.Work, PixelsOf(loaded.Picture), PixelsOf(loaded.Original));
-    workPath_ = QFileInfo(path).absoluteFilePath();
-
-    ShowRestoredSettings();
-    ConditionChanging(doc_.ClickCond());
-    ShowPage(PageOf(doc_.ClickCond()));
-    SetPanelText(0, QString());
+    path_ = QFileInfo(path).absoluteFilePath();
+    window_.ShowRestoredWork();
     ShowSourcePanel();
-    StatusChanged();
-    Panel2->DrawOverlay(DrawnAs(doc_.ClickCond()));
+    pictureArea.DrawOverlay(DrawnAs(doc_.ClickCond()));
     doc_.MarkSaved();
 }
 
-void Tf_mirelda::ShowRestoredSettings() {
-    {
-        const QSignalBlocker quiet(checkbox_mensagens);
-        checkbox_mensagens->setChecked(doc_.Mensagens());
+void TWorkFileActions::PictureReplaced(bool sameWork) {
+    if (!sameWork)
+        path_.clear();
+    ShowSourcePanel();
+}
+
+void TWorkFileActions::ShowSourcePanel() {
+    window_.SetPanelText(2, path_.isEmpty() ? QString::fromStdString(doc_.PicturePath())
+                                            : QDir::toNativeSeparators(path_));
+}
+
+bool TWorkFileActions::MayClose() {
+    if (!doc_.Unsaved())
+        return true;
+    switch (window_.Dialogs().AskYesNoCancel(window_.Window(), kCloseQuestion)) {
+    case TDialogs::TAnswer::Yes:
+        // A cancelled save dialog, or a failed save, keeps the window.
+        return Save();
+    case TDialogs::TAnswer::No:
+        return true;
+    case TDialogs::TAnswer::Cancel:
+        break;
     }
-    tabsheetAxis->ShowSettings();
-    tabsheetManualPts->ShowSettings();
-    tabsheetAutomaticPts->ShowSettings();
-}
-
-void Tf_mirelda::ShowSourcePanel() {
-    SetPanelText(2, workPath_.isEmpty() ? QString::fromStdString(doc_.PicturePath())
-                                        : QDir::toNativeSeparators(workPath_));
-}
-
-void Tf_mirelda::closeEvent(QCloseEvent* event) {
-    bool closes = false;
-    RunHandler(dialogs_, this, [&] {
-        if (!doc_.Unsaved()) {
-            closes = true;
-            return;
-        }
-        switch (dialogs_.AskYesNoCancel(this, kCloseQuestion)) {
-        case TDialogs::TAnswer::Yes:
-            // A cancelled save dialog, or a failed save, keeps the window.
-            closes = SaveWork();
-            break;
-        case TDialogs::TAnswer::No:
-            closes = true;
-            break;
-        case TDialogs::TAnswer::Cancel:
-            break;
-        }
-    });
-    if (closes)
-        event->accept();
-    else
-        event->ignore();
+    return false;
 }
