@@ -183,11 +183,6 @@ QAction* Tf_mirelda::AddMoreAction(const char* name, const QString& text,
     return action;
 }
 
-QAction* Tf_mirelda::AddMoreAction(const char* name, const QString& text,
-                                   const QList<QKeySequence>& keys, void (Tf_mirelda::*handler)()) {
-    return AddMoreAction(name, text, keys, [this, handler] { (this->*handler)(); });
-}
-
 void Tf_mirelda::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar");
@@ -364,11 +359,6 @@ bool Tf_mirelda::ReplaceWork(const TLoadedPicture& loaded, const QString& shownS
     if (!sameWork)
         doc_.MarkSaved();
     return true;
-}
-
-QByteArray Tf_mirelda::SourceBytes() const {
-    // Read in place: the document keeps them while its work lasts.
-    return ByteArrayOf(doc_.SourceBytes());
 }
 
 QString Tf_mirelda::DamagedPictureQuestion(const QString& name, const QString& damage) const {

@@ -84,10 +84,6 @@ private:
                            std::function<void()> handler = {}) override;
     QMenu& MoreMenu() override { return *menu_mais; }
     TPictureArea& PictureArea() override { return *Panel2; }
-    QByteArray SourceBytes() const override;
-    // The same for a handler of the window's own.
-    QAction* AddMoreAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
-                           void (Tf_mirelda::*handler)());
 
     // ---- ways in: drag-and-drop and paste; undo and redo; the loupe's switches ----
     TPictureInputs* inputs_ = nullptr;

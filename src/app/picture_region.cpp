@@ -7,6 +7,7 @@
 #include "picture/picture_file.h"
 #include "picture/picture_loader.h"
 #include "ui/dialogs.h"
+#include "ui/shared_bytes_qt.h"
 #include "work/region.h"
 #include "work/work_document.h"
 
@@ -113,11 +114,11 @@ void TPictureRegion::ShowRegion(const TRegion& region, const QString& question) 
         return;
     TPictureSource source = doc_.Source();
     source.Region = region;
-    const QString path = QString::fromStdString(source.Path);
     const QString shownSource = QString::fromStdString(doc_.PicturePath());
-    const QString name = path.isEmpty() ? shownSource : ShownFileName(path);
+    const QString name = PictureName(source, doc_.PicturePath());
     const QSize size = window_.PictureArea().PictureSize();
-    const QByteArray sourceBytes = window_.SourceBytes();
+    // Read in place: the document keeps them while its work lasts.
+    const QByteArray sourceBytes = ByteArrayOf(doc_.SourceBytes());
     TLoadedPicture loaded;
     if (source.Kind == TPictureSource::TKind::PdfPage) {
         // A page region is rendered anew at the area's size: as sharp as the

@@ -41,10 +41,6 @@ public:
     // Status panel i (0 the read-out, 1 the instruction, 2 the source).
     virtual void SetPanelText(int i, const QString& text) = 0;
 
-    // The bytes the picture was read from, for a region rendered anew. They
-    // are read in place: valid while the work lasts.
-    virtual QByteArray SourceBytes() const = 0;
-
     // A saved work was restored into the document: the side panel, the
     // pages and the status bar show it, and a calibration still searched for
     // on the picture before is dropped.

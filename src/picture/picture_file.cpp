@@ -132,3 +132,8 @@ QByteArray ReadPictureFile(const QString& path) {
         Fail(QStringLiteral("O arquivo \"%1\" está vazio").arg(ShownFileName(path)));
     return bytes;
 }
+
+QString PictureName(const TPictureSource& source, const std::string& shownSource) {
+    return source.Path.empty() ? QString::fromStdString(shownSource)
+                               : ShownFileName(QString::fromStdString(source.Path));
+}

@@ -1,6 +1,8 @@
 // Opening a file that the user chose as a picture, before any decoding.
 #pragma once
 
+#include "work/picture_source.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -24,6 +26,10 @@ QByteArray ReadPictureFile(const QString& path);
 
 // The name that messages give a file: its name without the folders.
 QString ShownFileName(const QString& path);
+
+// The name that messages give a work's picture: its file's name, or for a
+// picture with no file (a pasted one) what the window called it.
+QString PictureName(const TPictureSource& source, const std::string& shownSource);
 
 // A size in whole megabytes, rounded up, for messages.
 QString Megabytes(qint64 bytes);

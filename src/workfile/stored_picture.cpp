@@ -7,22 +7,11 @@
 
 #include <stdexcept>
 
-namespace {
-
-// The name the loaders' reasons give the stored picture: its file's, or what
-// the window called a pasted one.
-QString PictureName(const TSavedWork& saved) {
-    const QString path = QString::fromStdString(saved.Work.Source.Path);
-    return path.isEmpty() ? QString::fromStdString(saved.Work.PicturePath) : ShownFileName(path);
-}
-
-} // namespace
-
 TLoadedPicture StoredPicture(const TSavedWork& saved, const QString& workName,
                              const TPdfWaitBox& waitBox) {
     const TPictureSource& source = saved.Work.Source;
     const QSize area(saved.Work.AreaWidth, saved.Work.AreaHeight);
-    const QString name = PictureName(saved);
+    const QString name = PictureName(source, saved.Work.PicturePath);
     try {
         if (source.Kind == TPictureSource::TKind::PdfPage)
             return LoadPdfPageFromBytes(ByteArrayOf(saved.Work.SourceBytes), name, source.Page,
