@@ -2,8 +2,6 @@
 #include "app/loupe.h"
 
 #include "app/overlay_drawing.h"
-
-#include "app/picture_area.h"
 #include "colorscan/color.h"
 #include "work/work_document.h"
 
@@ -278,18 +276,4 @@ bool TLoupe::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
         hide();
     return QWidget::eventFilter(watched, event);
-}
-
-// ---- the picture area's share ----
-
-void TPictureArea::ShowLoupeAt(TPoint P, bool shiftHeld) {
-    loupe_->ShowAt(P, shiftHeld);
-}
-
-void TPictureArea::SetLoupeAlways(bool always) {
-    loupe_->SetAlways(always);
-}
-
-void TPictureArea::SetLoupeZoom(int zoom) {
-    loupe_->SetZoom(zoom);
 }

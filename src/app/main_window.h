@@ -1,41 +1,33 @@
 // The main window: side panel, picture area and status bar over one work document.
 #pragma once
 
-#include "app/window_services.h"
-#include "picture/picture_loader.h"
 #include "work/work_document.h"
 #include "work/work_view.h"
 
-#include <QByteArray>
-#include <QKeySequence>
-#include <QList>
 #include <QMainWindow>
-#include <optional>
+#include <memory>
 #include <string>
 
-class QAction;
-class QCheckBox;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QTabWidget;
-class TAxisPage;
-class TColorScanPage;
 class TDialogs;
-class TManualPointsPage;
+class TLoupeActions;
 class TPictureArea;
 class TPictureInputs;
-class TLoupeActions;
-class TProposalActions;
+class TPictureKeys;
+class TPictureOpening;
 class TPictureRegion;
+class TProposalActions;
+class TSidePanel;
+class TStatusPanels;
 class TUndoActions;
+class TWindowServices;
 class TWorkFileActions;
 class Tf_tabela;
 
-// Composes the three option pages, the picture area and the status bar; turns
-// the buttons, keys and the "Mensagens" switch into steps of the document and
+// Composes the side panel, the picture area, the status bar and the features
+// (the ways in, the work file, the region, undo, the loupe, the proposal);
+// turns the side panel's buttons and the keys into steps of the document and
 // shows what the steps change. The document is the state of the work.
-class Tf_mirelda : public QMainWindow, private TWorkView, private TWindowServices {
+class Tf_mirelda : public QMainWindow, private TWorkView {
     Q_OBJECT
 public:
     explicit Tf_mirelda(TDialogs& dialogs, QWidget* parent = nullptr);
@@ -44,10 +36,10 @@ public:
     TWorkDocument& Document() { return doc_; }
     const TWorkDocument& Document() const { return doc_; }
 
-    // Opens a picture file as "&Abrir Figura" does once its dialog has given
-    // the path; the way in for the command line, a dropped file, a pasted path.
-    // A refused file throws and changes nothing of the work.
-    void OpenPath(const QString& path) override;
+    // Opens a file as "&Abrir Figura" does once its dialog has given the
+    // path: a picture, a page of a PDF or a work file. A refused file throws
+    // and changes nothing of the work.
+    void OpenPath(const QString& path);
 
     // A search for a calibration is running, or its proposal waits for a
     // box to close.
@@ -55,61 +47,26 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildSidePanel();
-    void BuildStatusBar();
+    void ComposeFeatures();
     void ConnectHandlers();
+    // Runs handler under the error report whenever signal is sent.
+    template <typename TSender, typename TSignal>
+    void OnSignal(TSender* sender, TSignal signal, void (Tf_mirelda::*handler)());
     void FormCreate();
     void FormShow();
 
-    void b_abrirClick();
     void b_gerar_tabelaClick();
     void b_redefinir_eixosClick();
-    void PageControl1Change();
+    void PageControl1Change(int index);
     // Esc in ckcEixoX2 or ckcEixoY2; true when the key was used.
     bool FormKeyDown(int key);
-
-    bool ReplaceWork(const TLoadedPicture& loaded, const QString& shownSource,
-                     const TPictureSource& source, const QString& name,
-                     const QByteArray& sourceBytes, bool sameWork) override;
-    // The "&Mais" button's menu: the actions beyond the side panel's buttons.
-    void BuildMoreMenu();
-
-    // ---- what the window lends the features it composes ----
-    QWidget* Window() override { return this; }
-    TDialogs& Dialogs() override { return dialogs_; }
-    QAction* AddMoreAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
-                           std::function<void()> handler = {}) override;
-    QMenu& MoreMenu() override { return *menu_mais; }
-    TPictureArea& PictureArea() override { return *Panel2; }
-
-    // ---- ways in: drag-and-drop and paste; undo and redo; the loupe's switches ----
-    TPictureInputs* inputs_ = nullptr;
-    TUndoActions* undoActions_ = nullptr;
-    TLoupeActions* loupeActions_ = nullptr;
-
-    // ---- a region at full resolution, and back ----
-    TPictureRegion* region_ = nullptr;
-
-    // ---- a calibration read off the picture ----
-    TProposalActions* proposalActions_ = nullptr;
-
-    // ---- the work file ----
-    TWorkFileActions* workFile_ = nullptr;
-    void ShowRestoredWork() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    // Brings an option page to the front from the program; unlike a page the
-    // user chooses, this does not run PageControl1Change.
-    void ShowPage(int index);
-    void SetPanelText(int i, const QString& text) override;
-    // The question asked before a damaged picture replaces the work.
-    QString DamagedPictureQuestion(const QString& name, const QString& damage) const;
+    // A saved work was restored into the document: the side panel, the
+    // pages and the status bar show it.
+    void ShowRestoredWork();
 
     // ---- what the document's steps ask and show ----
     std::string AskValue(const std::string& prompt) override;
@@ -127,18 +84,20 @@ private:
     TWorkDocument doc_;
     bool shownOnce_ = false;
 
-    QWidget* Panel1 = nullptr;
-    QPushButton* b_abrir = nullptr;
-    QPushButton* b_gerar_tabela = nullptr;
-    QPushButton* b_redefinir_eixos = nullptr;
-    QPushButton* b_mais = nullptr;
-    QMenu* menu_mais = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    TAxisPage* tabsheetAxis = nullptr;
-    TManualPointsPage* tabsheetManualPts = nullptr;
-    TColorScanPage* tabsheetAutomaticPts = nullptr;
-    QCheckBox* checkbox_mensagens = nullptr;
+    TSidePanel* Panel1 = nullptr;
     TPictureArea* Panel2 = nullptr;
-    QLabel* StatusPanel[3] = {nullptr, nullptr, nullptr};
+    std::unique_ptr<TStatusPanels> status_;
     Tf_tabela* f_tabela = nullptr;
+    // What the window lends the features; they hold it, so it goes after them.
+    std::unique_ptr<TWindowServices> services_;
+    std::unique_ptr<TPictureKeys> keys_;
+
+    // ---- the features ----
+    TPictureOpening* opening_ = nullptr;
+    TWorkFileActions* workFile_ = nullptr;
+    TPictureInputs* inputs_ = nullptr;
+    TPictureRegion* region_ = nullptr;
+    TUndoActions* undoActions_ = nullptr;
+    TLoupeActions* loupeActions_ = nullptr;
+    TProposalActions* proposalActions_ = nullptr;
 };

@@ -61,7 +61,7 @@ TPictureArea::TPictureArea(TWorkDocument& doc, TDialogs& dialogs, QWidget* paren
             [this, guarded](Qt::KeyboardModifiers m, int x, int y) {
                 // A move the keyboard already handled is not handled twice.
                 guarded([&] {
-                    if (!KeyMoveEcho(x, y))
+                    if (!moveEcho_ || !moveEcho_(x, y))
                         i_paintMouseMove(m, x, y);
                 });
             });
@@ -167,6 +167,22 @@ void TPictureArea::ShowMarker(TPoint P) {
     i_paint->Changed();
 }
 
+QWidget& TPictureArea::PointerLayer() const {
+    return *i_paint;
+}
+
+void TPictureArea::ShowLoupeAt(TPoint P, bool shiftHeld) {
+    loupe_->ShowAt(P, shiftHeld);
+}
+
+void TPictureArea::SetLoupeAlways(bool always) {
+    loupe_->SetAlways(always);
+}
+
+void TPictureArea::SetLoupeZoom(int zoom) {
+    loupe_->SetZoom(zoom);
+}
+
 void TPictureArea::StartCrop() {
     cropMode_ = true;
     cropDragging_ = false;
@@ -188,6 +204,14 @@ void TPictureArea::EndCrop() {
     cropMode_ = false;
     cropDragging_ = false;
     cropEscape_->setEnabled(false);
+}
+
+void TPictureArea::DropDrag() {
+    if (!doc_.Dragging())
+        return;
+    DrawFocusFrame(*i_back, NormRect(doc_.SelRect()));
+    i_back->Changed();
+    doc_.DropDrag();
 }
 
 void TPictureArea::ToggleCropFrame() {

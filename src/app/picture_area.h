@@ -9,10 +9,9 @@
 #include <QFrame>
 #include <QImage>
 #include <QRect>
-#include <deque>
+#include <functional>
 #include <optional>
 
-class QKeyEvent;
 class QShortcut;
 class TDialogs;
 class TLayer;
@@ -55,8 +54,25 @@ public:
     // CropCancelled; nothing when the mode is off.
     void CancelCrop();
     bool Cropping() const { return cropMode_; }
+    // In the crop mode, whether a frame is being dragged.
+    bool CropDragging() const { return cropDragging_; }
 
-    // ---- the loupe (loupe.cpp) ----
+    // ---- the pointer, for the keyboard's moves and presses ----
+    // The top layer, whose pixels the pointer's positions are in.
+    QWidget& PointerLayer() const;
+    // What a press, a move and a release of the mouse at (X, Y) do.
+    void i_paintMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void i_paintMouseMove(Qt::KeyboardModifiers shift, int X, int Y);
+    void i_paintMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    // Moves of the mouse for which isEcho is true are passed over: reports
+    // of moves already handled.
+    void SkipMoves(std::function<bool(int X, int Y)> isEcho) { moveEcho_ = std::move(isEcho); }
+    // Ends the document's rectangle being dragged without its work: its
+    // frame, drawn by inversion, is drawn again to take it off, and the drag
+    // is dropped so that moves stop stretching it. Nothing when none is.
+    void DropDrag();
+
+    // ---- the loupe ----
     // Shows the loupe around P (layer pixels) while SHIFT is held or it is
     // always on, hides it otherwise; the pointer's moves and keys call it.
     void ShowLoupeAt(TPoint P, bool shiftHeld);
@@ -77,9 +93,6 @@ signals:
     void CropCancelled();
 
 private:
-    void i_paintMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-    void i_paintMouseMove(Qt::KeyboardModifiers shift, int X, int Y);
-    void i_paintMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void i_paintMouseEnter();
     // Shows the read-out at P, or that it failed; a failure is reported once
     // per calibration.
@@ -105,28 +118,6 @@ private:
     TRect cropRect_;                  // as dragged: from the press to the pointer
     QShortcut* cropEscape_ = nullptr; // Esc, enabled only in the crop mode
 
-    // ---- the loupe ----
     TLoupe* loupe_ = nullptr;
-
-    // ---- the keyboard (picture_keys.cpp) ----
-public:
-    // Whether the picture takes this key of the window: the arrow keys and
-    // Space while the pointer is over an open picture and the focused control
-    // has no use for them, Esc while a keyboard drag is in progress.
-    bool TakesKey(const QKeyEvent& key) const;
-    // The step of a key TakesKey accepted; run under the error report.
-    void KeyPressed(const QKeyEvent& key);
-
-private:
-    bool PointerOverPicture() const;
-    void KeyMove(int dX, int dY, Qt::KeyboardModifiers modifiers);
-    void KeySpace(Qt::KeyboardModifiers modifiers);
-    void DropKeyDrag();
-    // True for a move event that only reports a keyboard move already handled.
-    bool KeyMoveEcho(int X, int Y);
-
-    // A rectangle (or crop frame) started by Space, to be ended by Space or Esc.
-    bool keyDragging_ = false;
-    // Where the keyboard put the pointer, oldest first, until the system reports it.
-    std::deque<QPoint> keyMoveEchoes_;
+    std::function<bool(int X, int Y)> moveEcho_;
 };

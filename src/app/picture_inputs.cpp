@@ -1,9 +1,11 @@
-// The ways a picture comes in besides "&Abrir Figura": drag-and-drop and paste.
+// The ways a picture comes in: the open dialog, the command line, drag-and-drop and paste.
 #include "app/picture_inputs.h"
 
 #include "app/picture_area.h"
+#include "app/picture_opening.h"
 #include "app/window_services.h"
 #include "picture/picture_loader.h"
+#include "picture/source_loader.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 
@@ -160,13 +162,28 @@ QByteArray PngBytesOf(const QImage& original) {
 
 } // namespace
 
-TPictureInputs::TPictureInputs(TWindowServices& window)
-    : QObject(window.Window()), window_(window) {
+TPictureInputs::TPictureInputs(TWindowServices& window, TPictureOpening& opening,
+                               std::function<void(const QString& path)> openPath)
+    : QObject(window.Window()), window_(window), opening_(opening), openPath_(std::move(openPath)) {
     action_colar = window.AddMoreAction("action_colar", QStringLiteral("Colar figura"),
                                         QKeySequence::keyBindings(QKeySequence::Paste),
                                         [this] { action_colarClick(); });
     window.Window()->setAcceptDrops(true);
     window.Window()->installEventFilter(this);
+}
+
+void TPictureInputs::OpenChosenFile() {
+    const QString path = window_.Dialogs().OpenPictureFile(window_.Window());
+    if (path.isEmpty())
+        return;
+    try {
+        openPath_(path);
+    } catch (...) {
+        // A refused picture changes nothing of the work; the transient
+        // drawings go as at every opening.
+        window_.PictureArea().ClearTransient();
+        throw;
+    }
 }
 
 void TPictureInputs::action_colarClick() {
@@ -185,21 +202,23 @@ void TPictureInputs::OpenInput(const TPictureInput& input, const QString& shownS
     TPictureArea& area = window_.PictureArea();
     try {
         if (input.Kind == TInput::TKind::File) {
-            window_.OpenPath(input.Path);
+            openPath_(input.Path);
             return;
         }
+        TPictureSource source;
+        source.Kind = TPictureSource::TKind::Clipboard;
         TLoadedPicture loaded;
         QByteArray bytes;
         if (input.Kind == TInput::TKind::Encoded) {
             bytes = input.Bytes;
-            loaded = LoadPictureFromBytes(bytes, name, area.PictureSize());
+            loaded = LoadSource(bytes, source, name, area.PictureSize());
         } else {
+            // Pixels already decoded are shown as they are; their encoding,
+            // kept for saving, is made from them.
             loaded = LoadPictureFromImage(input.Image, name, area.PictureSize());
             bytes = PngBytesOf(loaded.Original);
         }
-        TPictureSource source;
-        source.Kind = TPictureSource::TKind::Clipboard;
-        window_.ReplaceWork(loaded, shownSource, source, name, bytes, false);
+        opening_.ReplaceWork(loaded, shownSource, source, name, bytes, false);
     } catch (...) {
         // As with "&Abrir Figura": a refused picture changes nothing of the
         // work, and the transient drawings go as at every opening.

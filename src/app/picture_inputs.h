@@ -1,13 +1,16 @@
-// TPictureInputs: the ways a picture comes in besides "&Abrir Figura": drag-and-drop and paste.
+// TPictureInputs: the ways a picture comes in: the open dialog, the command line, drag-and-drop and
+// paste.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QDropEvent;
+class TPictureOpening;
 class TWindowServices;
 
 // What a paste or a drop brings: a file, a picture still encoded, or
@@ -20,13 +23,21 @@ struct TPictureInput {
     QImage Image;     // Image: pixels decoded by Qt
 };
 
-// "Colar figura" with the paste keys, and drops on the window: a picture, a
-// file URL or (pasted only) the path of a file opens as "&Abrir Figura" would
-// open it. Drops are copies, never moves.
+// The ways a picture or a work comes in: "&Abrir Figura"'s dialog, a path
+// given at start, "Colar figura" with the paste keys, and drops on the window:
+// a picture, a file URL or (pasted only) the path of a file. Drops are copies,
+// never moves.
 class TPictureInputs : public QObject {
     Q_OBJECT
 public:
-    explicit TPictureInputs(TWindowServices& window);
+    // openPath opens a file given by its path: a picture, a page of a PDF or
+    // a work file, by what the file holds; a refused file throws and changes
+    // nothing.
+    TPictureInputs(TWindowServices& window, TPictureOpening& opening,
+                   std::function<void(const QString& path)> openPath);
+
+    // "&Abrir Figura": the file chosen in the open dialog.
+    void OpenChosenFile();
 
 protected:
     // The window's drag and drop events.
@@ -40,5 +51,7 @@ private:
     void OpenInput(const TPictureInput& input, const QString& shownSource, const QString& name);
 
     TWindowServices& window_;
+    TPictureOpening& opening_;
+    std::function<void(const QString& path)> openPath_;
     QAction* action_colar = nullptr;
 };

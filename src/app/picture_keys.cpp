@@ -1,8 +1,7 @@
 // The picture area's keyboard: arrow keys move the pointer by one layer pixel, Space presses.
-#include "app/layer.h"
-#include "app/overlay_drawing.h"
+#include "app/picture_keys.h"
+
 #include "app/picture_area.h"
-#include "colorscan/rect_helpers.h"
 #include "work/work_document.h"
 
 #include <QAbstractButton>
@@ -68,16 +67,21 @@ constexpr std::size_t kMaxKeyMoveEchoes = 4096;
 
 } // namespace
 
-bool TPictureArea::PointerOverPicture() const {
-    return i_paint->isVisible() && i_paint->rect().contains(i_paint->mapFromGlobal(QCursor::pos()));
+TPictureKeys::TPictureKeys(TWorkDocument& doc, TPictureArea& area) : doc_(doc), area_(area) {
+    area_.SkipMoves([this](int X, int Y) { return KeyMoveEcho(X, Y); });
 }
 
-bool TPictureArea::TakesKey(const QKeyEvent& key) const {
+bool TPictureKeys::PointerOverPicture() const {
+    const QWidget& layer = area_.PointerLayer();
+    return layer.isVisible() && layer.rect().contains(layer.mapFromGlobal(QCursor::pos()));
+}
+
+bool TPictureKeys::TakesKey(const QKeyEvent& key) const {
     const int k = key.key();
     if (k == Qt::Key_Escape)
-        // The crop mode has its own Esc (cropEscape_), which also takes off a
+        // The crop mode has its own Esc (the area's), which also takes off a
         // crop frame the keyboard started.
-        return keyDragging_ && doc_.Dragging() && !cropMode_;
+        return keyDragging_ && doc_.Dragging() && !area_.Cropping();
     if (!IsArrow(k) && k != Qt::Key_Space)
         return false;
     if (!PlainKey(key.modifiers()) || !doc_.PictureOpen() || !PointerOverPicture())
@@ -86,7 +90,7 @@ bool TPictureArea::TakesKey(const QKeyEvent& key) const {
     return k == Qt::Key_Space ? !UsesSpace(focus) : !UsesArrows(focus);
 }
 
-void TPictureArea::KeyPressed(const QKeyEvent& key) {
+void TPictureKeys::KeyPressed(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers();
     switch (key.key()) {
     case Qt::Key_Left:
@@ -112,28 +116,29 @@ void TPictureArea::KeyPressed(const QKeyEvent& key) {
     }
 }
 
-void TPictureArea::KeyMove(int dX, int dY, Qt::KeyboardModifiers modifiers) {
-    const QPoint from = i_paint->mapFromGlobal(QCursor::pos());
+void TPictureKeys::KeyMove(int dX, int dY, Qt::KeyboardModifiers modifiers) {
+    const QWidget& layer = area_.PointerLayer();
+    const QPoint from = layer.mapFromGlobal(QCursor::pos());
     // The pointer stays on the picture, where the keys keep working.
-    const QPoint to(std::clamp(from.x() + dX, 0, i_paint->width() - 1),
-                    std::clamp(from.y() + dY, 0, i_paint->height() - 1));
+    const QPoint to(std::clamp(from.x() + dX, 0, layer.width() - 1),
+                    std::clamp(from.y() + dY, 0, layer.height() - 1));
     if (to == from)
         return;
-    QCursor::setPos(i_paint->mapToGlobal(to));
+    QCursor::setPos(layer.mapToGlobal(to));
     // Handled here rather than left to the move the platform may report:
     // some report none, and the report comes later, after the next key. The
     // report, if any, is then skipped (KeyMoveEcho). SHIFT is not passed on:
     // the slow pointer would halve a one-pixel step to nothing every other
     // time, and a key already moves by the finest step there is.
-    i_paintMouseMove(modifiers & ~Qt::ShiftModifier, to.x(), to.y());
+    area_.i_paintMouseMove(modifiers & ~Qt::ShiftModifier, to.x(), to.y());
     // The loupe then follows the key as it follows the pointer, SHIFT included.
-    ShowLoupeAt(TPoint{to.x(), to.y()}, modifiers.testFlag(Qt::ShiftModifier));
+    area_.ShowLoupeAt(TPoint{to.x(), to.y()}, modifiers.testFlag(Qt::ShiftModifier));
     if (keyMoveEchoes_.size() == kMaxKeyMoveEchoes)
         keyMoveEchoes_.pop_front();
     keyMoveEchoes_.push_back(to);
 }
 
-bool TPictureArea::KeyMoveEcho(int X, int Y) {
+bool TPictureKeys::KeyMoveEcho(int X, int Y) {
     // Reports come in the order of the moves; one the platform never sent is
     // passed over.
     const auto echo = std::find(keyMoveEchoes_.begin(), keyMoveEchoes_.end(), QPoint(X, Y));
@@ -147,33 +152,27 @@ bool TPictureArea::KeyMoveEcho(int X, int Y) {
     return false;
 }
 
-void TPictureArea::KeySpace(Qt::KeyboardModifiers modifiers) {
-    const QPoint p = i_paint->mapFromGlobal(QCursor::pos());
-    const bool dragging = cropMode_ ? cropDragging_ : doc_.Dragging();
+void TPictureKeys::KeySpace(Qt::KeyboardModifiers modifiers) {
+    const QPoint p = area_.PointerLayer().mapFromGlobal(QCursor::pos());
+    const bool dragging = area_.Cropping() ? area_.CropDragging() : doc_.Dragging();
     if (keyDragging_ && dragging) {
         keyDragging_ = false;
-        i_paintMouseUp(Qt::LeftButton, modifiers, p.x(), p.y());
+        area_.i_paintMouseUp(Qt::LeftButton, modifiers, p.x(), p.y());
         return;
     }
     keyDragging_ = false;
-    i_paintMouseDown(Qt::LeftButton, modifiers, p.x(), p.y());
+    area_.i_paintMouseDown(Qt::LeftButton, modifiers, p.x(), p.y());
     // A press that started a rectangle waits for the second Space; any other
     // is a whole click.
-    if (cropMode_ ? cropDragging_ : doc_.Dragging())
+    if (area_.Cropping() ? area_.CropDragging() : doc_.Dragging())
         keyDragging_ = true;
     else
-        i_paintMouseUp(Qt::LeftButton, modifiers, p.x(), p.y());
+        area_.i_paintMouseUp(Qt::LeftButton, modifiers, p.x(), p.y());
 }
 
-void TPictureArea::DropKeyDrag() {
+void TPictureKeys::DropKeyDrag() {
     // The document has no step that drops a rectangle (Release always erases
-    // or scans), so the drag is ended as Release would end it, without its
-    // work: the frame drawn by inversion is drawn again to take it off, and
-    // the document's drag is dropped so that moves stop stretching.
+    // or scans), so the drag is ended as Release would end it, without its work.
     keyDragging_ = false;
-    if (!doc_.Dragging())
-        return;
-    DrawFocusFrame(*i_back, NormRect(doc_.SelRect()));
-    i_back->Changed();
-    doc_.DropDrag();
+    area_.DropDrag();
 }

@@ -2,10 +2,10 @@
 #include "app/picture_region.h"
 
 #include "app/picture_area.h"
+#include "app/picture_opening.h"
 #include "app/window_services.h"
-#include "picture/pdf_loader.h"
 #include "picture/picture_file.h"
-#include "picture/picture_loader.h"
+#include "picture/source_loader.h"
 #include "ui/dialogs.h"
 #include "ui/shared_bytes_qt.h"
 #include "work/region.h"
@@ -37,8 +37,9 @@ QImage ImageOf(const TPixels& pixels) {
 
 } // namespace
 
-TPictureRegion::TPictureRegion(TWorkDocument& doc, TWindowServices& window)
-    : QObject(window.Window()), doc_(doc), window_(window) {
+TPictureRegion::TPictureRegion(TWorkDocument& doc, TWindowServices& window,
+                               TPictureOpening& opening)
+    : QObject(window.Window()), doc_(doc), window_(window), opening_(opening) {
     // No standard key means "crop" or "whole picture" (Ctrl+X is the
     // clipboard's cut): Ctrl+Shift with the initials, clear of the paste
     // and quit keys and of the side panel's Alt accelerators.
@@ -81,11 +82,11 @@ void TPictureRegion::action_recortarClick() {
         window_.Dialogs().Information(window_.Window(), kChooseRegionText);
 }
 
-void TPictureRegion::CropCancelled() {
+void TPictureRegion::CropModeEnded() {
     window_.SetPanelText(1, QString::fromStdString(doc_.Instruction()));
 }
 
-void TPictureRegion::CropChosen(const QRect& rect) {
+void TPictureRegion::UseRegionOf(const QRect& rect) {
     // The instruction comes back first: a "Não" below, or an error, leaves
     // the work as it was, instruction included.
     window_.SetPanelText(1, QString::fromStdString(doc_.Instruction()));
@@ -116,23 +117,16 @@ void TPictureRegion::ShowRegion(const TRegion& region, const QString& question) 
     source.Region = region;
     const QString shownSource = QString::fromStdString(doc_.PicturePath());
     const QString name = PictureName(source, doc_.PicturePath());
-    const QSize size = window_.PictureArea().PictureSize();
     // Read in place: the document keeps them while its work lasts.
     const QByteArray sourceBytes = ByteArrayOf(doc_.SourceBytes());
-    TLoadedPicture loaded;
-    if (source.Kind == TPictureSource::TKind::PdfPage) {
-        // A page region is rendered anew at the area's size: as sharp as the
-        // page allows, whatever was shown before. It is rendered from the
-        // bytes the page was first read from: the file may have changed or
-        // gone since, and a reopened work may have no file at all.
-        loaded = LoadPdfPageFromBytes(sourceBytes, name, source.Page, size, region,
-                                      {&window_.Dialogs(), window_.Window()});
-    } else {
-        // A file or a pasted picture: the original as decoded stays the
-        // document's, whole, so that any later region comes from it too.
-        loaded.Original = ImageOf(doc_.Original());
-        loaded.Picture = StretchedRegion(loaded.Original, region, size);
-    }
+    // A page region is rendered anew at the area's size, as sharp as the
+    // page allows, from the bytes the page was first read from: the file may
+    // have changed or gone since, and a reopened work may have no file at
+    // all. A picture file's region is cut from the original the document
+    // holds, whole, so that any later region comes from it too.
+    const TLoadedPicture loaded =
+        LoadSource(sourceBytes, source, name, window_.PictureArea().PictureSize(),
+                   {&window_.Dialogs(), window_.Window()}, ImageOf(doc_.Original()));
     // The document's source text already says where the picture came from.
-    window_.ReplaceWork(loaded, shownSource, source, name, sourceBytes, true);
+    opening_.ReplaceWork(loaded, shownSource, source, name, sourceBytes, true);
 }

@@ -6,6 +6,7 @@
 
 class QAction;
 class QRect;
+class TPictureOpening;
 class TWindowServices;
 class TWorkDocument;
 struct TRegion;
@@ -17,12 +18,13 @@ struct TRegion;
 class TPictureRegion : public QObject {
     Q_OBJECT
 public:
-    TPictureRegion(TWorkDocument& doc, TWindowServices& window);
+    TPictureRegion(TWorkDocument& doc, TWindowServices& window, TPictureOpening& opening);
 
-    // The crop mode of the picture area ended, with a rectangle of the layers
-    // or without one.
-    void CropChosen(const QRect& rect);
-    void CropCancelled();
+    // The crop mode of the picture area ended with a rectangle of the layers:
+    // its part of the picture becomes the picture.
+    void UseRegionOf(const QRect& rect);
+    // The crop mode ended without a rectangle.
+    void CropModeEnded();
 
 private:
     void action_recortarClick();
@@ -36,6 +38,7 @@ private:
 
     TWorkDocument& doc_;
     TWindowServices& window_;
+    TPictureOpening& opening_;
     QAction* action_recortar = nullptr;
     QAction* action_figura_inteira = nullptr;
 };

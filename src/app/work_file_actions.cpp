@@ -174,7 +174,7 @@ void TWorkFileActions::Open(const QString& path) {
     pictureArea.ClearOverlay();
     doc_.Restore(saved.Work, PixelsOf(loaded.Picture), PixelsOf(loaded.Original));
     path_ = QFileInfo(path).absoluteFilePath();
-    window_.ShowRestoredWork();
+    emit Restored();
     ShowSourcePanel();
     pictureArea.DrawOverlay(DrawnAs(doc_.ClickCond()));
     doc_.MarkSaved();

@@ -36,6 +36,12 @@ public:
     // saved when the user says so. False keeps the window.
     bool MayClose();
 
+signals:
+    // A saved work was put in place of the work: the side panel, the pages
+    // and the status bar are to show it, and a calibration still searched
+    // for on the picture before is to be dropped.
+    void Restored();
+
 private:
     // "Salvar trabalho": to the work file last saved or opened, else as
     // "Salvar trabalho como...". False when nothing was saved.

@@ -1,8 +1,8 @@
 // Rebuilding a work's picture from the bytes its file keeps, refused in the work file's name.
 #include "workfile/stored_picture.h"
 
-#include "picture/pdf_loader.h"
 #include "picture/picture_file.h"
+#include "picture/source_loader.h"
 #include "ui/shared_bytes_qt.h"
 
 #include <stdexcept>
@@ -13,14 +13,7 @@ TLoadedPicture StoredPicture(const TSavedWork& saved, const QString& workName,
     const QSize area(saved.Work.AreaWidth, saved.Work.AreaHeight);
     const QString name = PictureName(source, saved.Work.PicturePath);
     try {
-        if (source.Kind == TPictureSource::TKind::PdfPage)
-            return LoadPdfPageFromBytes(ByteArrayOf(saved.Work.SourceBytes), name, source.Page,
-                                        area, source.Region, waitBox);
-        TLoadedPicture loaded =
-            LoadPictureFromBytes(ByteArrayOf(saved.Work.SourceBytes), name, area);
-        if (!source.Region.IsWhole())
-            loaded.Picture = StretchedRegion(loaded.Original, source.Region, area);
-        return loaded;
+        return LoadSource(ByteArrayOf(saved.Work.SourceBytes), source, name, area, waitBox);
     } catch (const std::runtime_error& e) {
         // The user chose the work file: it is named first, then the picture's
         // own reason, which names the picture.
