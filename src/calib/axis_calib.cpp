@@ -192,8 +192,26 @@ void DecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py, const TCalib
     c.DecY = DecimalsAround(px, py, [&](Real x, Real y) { return YAt(c, f, x, y, choices); });
 }
 
+// The decimals a point between pixels (a line or marker centre) is written
+// with beyond a whole-pixel point's. A whole pixel's decimals resolve about
+// one pixel's change of value; two more keep the rounding within 1/60 of
+// that change, far below what the centre gained.
+constexpr std::int32_t kFineExtraDecimals = 2;
+
+bool IsWholePixel(Real px, Real py) {
+    return px == std::nearbyint(px) && py == std::nearbyint(py);
+}
+
+// v at dec decimals, or at dec + extra where those still fit the rounding's
+// range: a value that large holds no such digits in a double anyway.
+double RoundFine(std::int32_t dec, std::int32_t extra, double v) {
+    if (extra != 0 && std::fabs(v) < 0x1p62L / TenTo(std::int64_t{dec} + extra))
+        return RoundDec(dec + extra, v);
+    return RoundDec(dec, v);
+}
+
 // Converts source into destination, each point taken at the position
-// positionOf gives it.
+// positionOf gives it; a position between pixels gets kFineExtraDecimals more.
 template <class PositionOf>
 void ConvertEach(TCalibration& c, const TPointList& source, TPointList& destination,
                  const TCalibChoices& choices, PositionOf positionOf) {
@@ -213,8 +231,9 @@ void ConvertEach(TCalibration& c, const TPointList& source, TPointList& destinat
     for (const TPointClass& point : *from) {
         const auto [px, py] = positionOf(point);
         DecimalsAt(c, f, px, py, choices);
-        const double x = RoundDec(c.DecX, XAt(c, f, px, py, choices));
-        const double y = RoundDec(c.DecY, YAt(c, f, px, py, choices));
+        const std::int32_t extra = IsWholePixel(px, py) ? 0 : kFineExtraDecimals;
+        const double x = RoundFine(c.DecX, extra, XAt(c, f, px, py, choices));
+        const double y = RoundFine(c.DecY, extra, YAt(c, f, px, py, choices));
         destination.AddXY(x, y);
     }
 }

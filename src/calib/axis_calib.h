@@ -79,8 +79,10 @@ struct TCalibration {
     void ConvertPoints(const TPointList& source, TPointList& destination,
                        const TCalibChoices& choices);
     // The same with each point at its own position, fractions included (a
-    // line or marker centre lies between pixels); a whole-pixel point
-    // converts exactly as in ConvertPoints.
+    // line or marker centre lies between pixels), written with two decimals
+    // more than a whole pixel there would be, so that the rounding stays
+    // within 1/60 of a pixel's change of value; a whole-pixel point converts
+    // exactly as in ConvertPoints.
     void ConvertPointsAsTheyAre(const TPointList& source, TPointList& destination,
                                 const TCalibChoices& choices);
 };

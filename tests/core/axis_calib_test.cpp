@@ -620,10 +620,61 @@ TEST(AxisCalib, ConvertPointsAsTheyAreKeepsFractions) {
         EXPECT_EQ(exact[i].X, rounded[i].X);
         EXPECT_EQ(exact[i].Y, rounded[i].Y);
     }
-    // Y = 0.25 * 89.5 = 22.375, at 1 decimal 22.4; rounded to the pixel
-    // (260, 310) it would be 22.5. X = 8.02 is 8.0 at 1 decimal either way.
-    EXPECT_EQ(exact[2].X, 8);
-    EXPECT_EQ(exact[2].Y, 22.4);
+    // Y = 0.25 * 89.5 = 22.375 and X = 8.02, written with the 3 decimals of
+    // a point between pixels (a whole pixel there has 1); rounded to the
+    // pixel (260, 310) they would be 22.5 and 8.
+    EXPECT_EQ(exact[2].X, 8.02);
+    EXPECT_EQ(exact[2].Y, 22.375);
     EXPECT_EQ(rounded[2].X, 8);
     EXPECT_EQ(rounded[2].Y, 22.5);
+}
+
+// A point between pixels is written within 1/20 of a pixel's change of value
+// from its exact conversion, on linear and logarithmic axes, on coarse and
+// fine scales.
+TEST(AxisCalib, FinePointsAreWrittenWithinATwentiethOfAPixel) {
+    struct TCase {
+        const char* Name;
+        TCalibration Calib;
+        TCalibChoices Choices;
+    };
+    TCalibration fine = PerpendicularChart();
+    fine.AxisX.RefVal1 = 0.001;
+    fine.AxisY.RefVal1 = 50000;
+    const TCase cases[] = {{"linear", PerpendicularChart(), kLinearSim},
+                           {"log X", LogarithmicChart(), kLogX},
+                           {"fine and coarse scales", fine, kLinearSim}};
+    for (const TCase& tc : cases) {
+        TCalibration c = tc.Calib;
+        c.CalcScales(tc.Choices);
+        const bool logX = tc.Choices.EscX == TScaleKind::Logarithmic;
+        TPointList pixels, values;
+        for (int i = 0; i < 200; ++i)
+            pixels.AddXY(150.3 + i * 1.37 + 0.013 * (i % 7), 120 + i * 1.31 + 0.029 * (i % 5));
+        c.ConvertPointsAsTheyAre(pixels, values, tc.Choices);
+        ASSERT_EQ(values.Count(), pixels.Count()) << tc.Name;
+        for (int i = 0; i < pixels.Count(); ++i) {
+            const double px = pixels[i].X;
+            const double py = pixels[i].Y;
+            const TPoint P{static_cast<std::int32_t>(std::floor(px)),
+                           static_cast<std::int32_t>(std::floor(py))};
+            // X follows the columns and Y the rows on these axes: the exact
+            // value lies on the line between two whole pixels; on a log axis
+            // the value is a power of the distance from the origin, a line
+            // in log-log space.
+            const double x0 = c.PixelToX(P, tc.Choices);
+            const double x1 = c.PixelToX({P.X + 1, P.Y}, tc.Choices);
+            const double y0 = c.PixelToY(P, tc.Choices);
+            const double y1 = c.PixelToY({P.X, P.Y + 1}, tc.Choices);
+            const double fx = px - P.X;
+            const double u0 = P.X - c.AxisX.Origin.X;
+            const double power = std::log(x1 / x0) / std::log((u0 + 1) / u0);
+            const double exactX = logX ? x0 * std::pow((u0 + fx) / u0, power) : x0 + fx * (x1 - x0);
+            const double exactY = y0 + (py - P.Y) * (y1 - y0);
+            EXPECT_LE(std::fabs(values[i].X - exactX), std::fabs(x1 - x0) / 20)
+                << tc.Name << " point " << i;
+            EXPECT_LE(std::fabs(values[i].Y - exactY), std::fabs(y1 - y0) / 20)
+                << tc.Name << " point " << i;
+        }
+    }
 }
