@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -233,6 +234,8 @@ std::int32_t FollowLine(const TPixelFacts& facts, TVec centre, TVec direction, d
 struct TLineHere {
     bool IsLine = false;
     TVec Centre;
+    TVec Along;         // the line's direction there
+    double Width = 0.0; // its weight across, in pixels
 };
 
 // The weighted centre of the cross-section through anchor across along:
@@ -312,9 +315,88 @@ TLineHere LineAt(const TPixelFacts& facts, std::int32_t hx, std::int32_t hy) {
         return result;
 
     result.IsLine = true;
-    result.Centre = {std::clamp(centre.X, 0.0, static_cast<double>(facts.Picture.Width - 1)),
-                     std::clamp(centre.Y, 0.0, static_cast<double>(facts.Picture.Height - 1))};
+    result.Centre = centre;
+    result.Along = along;
+    result.Width = width;
     return result;
+}
+
+// Moves anchor across along to the centre of the line on the original (the
+// part alone), the cross-section read straight from its pixels: those within
+// band of the anchor across the line, weighed by a tent of kHalfLength along
+// it. Width becomes the line's weight across. False when nothing there weighs.
+bool OriginalCrossSection(const TPixelFacts& facts, TVec& anchor, TVec along, double band,
+                          double& width) {
+    const TVec across{-along.Y, along.X};
+    const double reachX = kHalfLength * std::abs(along.X) + band * std::abs(across.X);
+    const double reachY = kHalfLength * std::abs(along.Y) + band * std::abs(across.Y);
+    const std::int32_t left = std::max(static_cast<std::int32_t>(std::ceil(anchor.X - reachX)), 0);
+    const std::int32_t right =
+        std::min(static_cast<std::int32_t>(std::floor(anchor.X + reachX)), facts.Picture.Width - 1);
+    const std::int32_t top = std::max(static_cast<std::int32_t>(std::ceil(anchor.Y - reachY)), 0);
+    const std::int32_t bottom = std::min(static_cast<std::int32_t>(std::floor(anchor.Y + reachY)),
+                                         facts.Picture.Height - 1);
+    double mass = 0.0, sum = 0.0;
+    for (std::int32_t y = top; y <= bottom; ++y)
+        for (std::int32_t x = left; x <= right; ++x) {
+            const double dx = x - anchor.X, dy = y - anchor.Y;
+            const double d = dx * across.X + dy * across.Y;
+            const double tent = 1.0 - std::abs(dx * along.X + dy * along.Y) / kHalfLength;
+            if (tent <= 0.0 || std::abs(d) > band)
+                continue;
+            const float w = facts.At(x, y).Weight;
+            if (w <= 0.0f)
+                continue;
+            mass += tent * w;
+            sum += tent * w * d;
+        }
+    if (mass <= 0.0)
+        return false;
+    const double shift = sum / mass;
+    anchor = {anchor.X + shift * across.X, anchor.Y + shift * across.Y};
+    width = mass / kHalfLength;
+    return true;
+}
+
+// The line through a hit of the stretched picture, centred on the original's
+// pixels (the part alone) and carried back into the picture's coordinates.
+// Whether it is a line at all is told where it is drawn thinner: on the
+// stretched picture when the stretch shrinks the original, as without the
+// original; on the original when it grows it (a pen grown three times is as
+// wide as the square a line is told in), at the pixel the hit took. The
+// cross-section is then read twice: first with room for how far off the
+// stretched picture's grid left the place, then around the centre found, as
+// wide as the line and its antialiased fringe.
+TLineHere FineLineAt(const TPixelFacts& picture, const TPixelFacts& original,
+                     const TStretch& stretch, std::int32_t hx, std::int32_t hy) {
+    const double sx = stretch.ScaleX(), sy = stretch.ScaleY();
+    TLineHere here;
+    TVec anchor, along;
+    double width = 0.0, slack = 0.0;
+    if (sx * sy < 1.0) {
+        const TLineHere there = LineAt(original, stretch.TakenX(hx), stretch.TakenY(hy));
+        if (!there.IsLine)
+            return there;
+        here = {true, {stretch.ToAreaX(there.Centre.X), stretch.ToAreaY(there.Centre.Y)}, {}, 0.0};
+        anchor = {stretch.ToOriginalX(hx), stretch.ToOriginalY(hy)};
+        along = there.Along;
+        width = there.Width;
+        slack = 1.0;
+    } else {
+        here = LineAt(picture, hx, hy);
+        if (!here.IsLine)
+            return here;
+        anchor = {stretch.ToOriginalX(here.Centre.X), stretch.ToOriginalY(here.Centre.Y)};
+        // Directions and widths across change with the two axes' factors.
+        const double norm = std::hypot(here.Along.X * sx, here.Along.Y * sy);
+        along = {here.Along.X * sx / norm, here.Along.Y * sy / norm};
+        width = here.Width * sx * sy / norm;
+        slack = std::max(sx, sy);
+    }
+    if (OriginalCrossSection(original, anchor, along, 0.5 * width + kBandMargin + slack, width) &&
+        OriginalCrossSection(original, anchor, along, 0.5 * width + kBandMargin, width))
+        here.Centre = {stretch.ToAreaX(anchor.X), stretch.ToAreaY(anchor.Y)};
+    return here;
 }
 
 // The centres kept so far, found by their whole-pixel cell.
@@ -350,7 +432,7 @@ private:
 } // namespace
 
 void CentreOnLines(const TPixelView& picture, const TColorRange& range, TRect limits,
-                   TPointList& points, std::int32_t first) {
+                   TPointList& points, std::int32_t first, const TOriginalPixels& original) {
     first = std::max(first, 0);
     if (first >= points.Count())
         return;
@@ -362,6 +444,14 @@ void CentreOnLines(const TPixelView& picture, const TColorRange& range, TRect li
     }
     const TColourWeight weight = TColourWeight::Of(picture, range, limits);
     const TPixelFacts facts(picture, weight);
+    // The original's colours are the stretched picture's: the stretch takes
+    // its pixels as they are.
+    const bool onOriginal = original.AddsDetail();
+    const TOriginalPixels part = onOriginal ? original.PartOnly() : TOriginalPixels{};
+    std::optional<TPixelFacts> originalFacts;
+    if (onOriginal)
+        originalFacts.emplace(part.View, weight);
+    const double lastX = picture.Width - 1, lastY = picture.Height - 1;
 
     // Two hits of one line, a few rows apart on a flat thick stretch, find
     // the same centre; a second point there would only double the first. A
@@ -377,7 +467,10 @@ void CentreOnLines(const TPixelView& picture, const TColorRange& range, TRect li
         const TPoint hit = points[i].TPoint();
         TLineHere here;
         if (hit.X >= 0 && hit.X < picture.Width && hit.Y >= 0 && hit.Y < picture.Height)
-            here = LineAt(facts, hit.X, hit.Y);
+            here = onOriginal ? FineLineAt(facts, *originalFacts, part.Stretch, hit.X, hit.Y)
+                              : LineAt(facts, hit.X, hit.Y);
+        here.Centre = {std::clamp(here.Centre.X, 0.0, lastX),
+                       std::clamp(here.Centre.Y, 0.0, lastY)};
         const bool keepIt = here.IsLine && !kept.HasNear(here.Centre);
         if (keepIt)
             kept.Add(here.Centre);

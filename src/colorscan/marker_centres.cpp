@@ -122,10 +122,100 @@ void SplitBlob(const TSample* s, std::size_t n, int k, std::vector<TCentre>& out
             out.push_back(centres[j]);
 }
 
+// The blob labels of the stretched picture's cells as FindMarkerCentres keeps
+// them: the clip's cells with a frame of one around them.
+struct TLabelGrid {
+    const std::vector<std::int32_t>& Labels;
+    std::ptrdiff_t Stride;
+    std::int32_t Left, Top, Right, Bottom; // the clip, inclusive
+
+    std::int32_t At(std::int32_t x, std::int32_t y) const {
+        return Labels[static_cast<std::size_t>((y - Top + 1) * Stride + (x - Left + 1))];
+    }
+};
+
+// The samples of blob id (its box of cells, inclusive) on the original's
+// pixels: every pixel of the original under a cell of the blob or of its rim
+// (a cell with a pixel of the blob among its eight neighbours or itself),
+// shared in equal parts with the other blobs whose rim it lies under, as the
+// cells' rims are shared. Each weighs by its colour, in range too: on the
+// original a marker's edge is drawn finely enough that a pixel in range may
+// still be mostly paper, and weighing it 1 would pull the centre toward it.
+// Positions in the original's pixel coordinates.
+void OriginalSamples(const TPixelView& original, const TStretch& stretch,
+                     const TColourWeight& weight, const TLabelGrid& grid, std::int32_t id,
+                     TRect box, std::vector<TSample>& out) {
+    out.clear();
+    const std::int32_t cx0 = std::max(box.Left - 1, grid.Left);
+    const std::int32_t cx1 = std::min(box.Right + 1, grid.Right);
+    const std::int32_t cy0 = std::max(box.Top - 1, grid.Top);
+    const std::int32_t cy1 = std::min(box.Bottom + 1, grid.Bottom);
+    const std::int32_t cw = cx1 - cx0 + 1;
+    // Per cell: 0 when the blob is not around it, else how many blobs are.
+    std::vector<std::uint8_t> sharers(static_cast<std::size_t>(cw * (cy1 - cy0 + 1)), 0);
+    for (std::int32_t y = cy0; y <= cy1; ++y)
+        for (std::int32_t x = cx0; x <= cx1; ++x) {
+            std::array<std::int32_t, 9> seen{};
+            std::uint8_t n = 0;
+            bool mine = false;
+            for (std::int32_t dy = -1; dy <= 1; ++dy)
+                for (std::int32_t dx = -1; dx <= 1; ++dx) {
+                    const std::int32_t l = grid.At(x + dx, y + dy);
+                    if (l <= 0 || std::find(seen.begin(), seen.begin() + n, l) != seen.begin() + n)
+                        continue;
+                    seen[n++] = l;
+                    mine = mine || l == id;
+                }
+            if (mine)
+                sharers[static_cast<std::size_t>((y - cy0) * cw + (x - cx0))] = n;
+        }
+
+    // Area cell u covers the original's [L + u * P / A, L + (u + 1) * P / A)
+    // along an axis (P the part's pixels, A the area's): the cells over
+    // original pixel i run from floor((i - L) * A / P) to
+    // ceil((i + 1 - L) * A / P) - 1, and the pixels under cells c0..c1 from
+    // L + floor(c0 * P / A) to L + ceil((c1 + 1) * P / A) - 1.
+    struct TAxis {
+        std::int64_t Offset, Part, Area;
+        std::int64_t FirstPixel(std::int64_t c) const { return Offset + c * Part / Area; }
+        std::int64_t LastPixel(std::int64_t c) const {
+            return Offset + ((c + 1) * Part - 1) / Area;
+        }
+        std::int64_t FirstCell(std::int64_t i) const { return (i - Offset) * Area / Part; }
+        std::int64_t LastCell(std::int64_t i) const { return ((i + 1 - Offset) * Area - 1) / Part; }
+    };
+    const TStretch& st = stretch;
+    const TAxis ax{st.Part.Left, st.PartWidth(), st.AreaWidth};
+    const TAxis ay{st.Part.Top, st.PartHeight(), st.AreaHeight};
+    const std::int64_t i0 = std::max<std::int64_t>(ax.FirstPixel(cx0), st.Part.Left);
+    const std::int64_t i1 = std::min<std::int64_t>(ax.LastPixel(cx1), st.Part.Right - 1);
+    const std::int64_t j0 = std::max<std::int64_t>(ay.FirstPixel(cy0), st.Part.Top);
+    const std::int64_t j1 = std::min<std::int64_t>(ay.LastPixel(cy1), st.Part.Bottom - 1);
+    for (std::int64_t j = j0; j <= j1; ++j) {
+        const std::int64_t v0 = std::max<std::int64_t>(ay.FirstCell(j), cy0);
+        const std::int64_t v1 = std::min<std::int64_t>(ay.LastCell(j), cy1);
+        const std::uint32_t* line = original.Line(static_cast<std::int32_t>(j));
+        for (std::int64_t i = i0; i <= i1; ++i) {
+            const std::int64_t u0 = std::max<std::int64_t>(ax.FirstCell(i), cx0);
+            const std::int64_t u1 = std::min<std::int64_t>(ax.LastCell(i), cx1);
+            std::uint8_t n = 0;
+            for (std::int64_t v = v0; v <= v1; ++v)
+                for (std::int64_t u = u0; u <= u1; ++u)
+                    n = std::max(n, sharers[static_cast<std::size_t>((v - cy0) * cw + (u - cx0))]);
+            if (n == 0)
+                continue;
+            const double w = weight(line[i]);
+            if (w > 0.0)
+                out.push_back({static_cast<double>(i), static_cast<double>(j), w / n});
+        }
+    }
+}
+
 } // namespace
 
 void FindMarkerCentres(const TPixelView& picture, const TColorRange& range, TRect limits,
-                       TPointList& points, std::int32_t minPixels) {
+                       TPointList& points, std::int32_t minPixels,
+                       const TOriginalPixels& original) {
     if (picture.Bits == nullptr || picture.Width <= 0 || picture.Height <= 0)
         return;
     const TRect clip = ClipToPicture(limits, picture.Width, picture.Height);
@@ -261,16 +351,46 @@ void FindMarkerCentres(const TPixelView& picture, const TColorRange& range, TRec
     std::nth_element(masses.begin(), middle, masses.end());
     const double median = *middle;
 
+    // Which blobs there are, their masses and how many markers each holds
+    // are the stretched picture's; where the original adds detail, the
+    // centres are weighed on its pixels.
+    const bool onOriginal = original.AddsDetail();
+    const TOriginalPixels part = onOriginal ? original.PartOnly() : TOriginalPixels{};
+    const TLabelGrid grid{label, stride, left, top, right, bottom};
+    std::vector<TSample> fine;
     std::vector<TCentre> centres;
-    for (const TBlob& blob : blobs) {
+    for (std::size_t b = 0; b < blobs.size(); ++b) {
+        const TBlob& blob = blobs[b];
         const TSample* s = samples.data() + blob.FirstSample;
-        const std::size_t count = blob.EndSample - blob.FirstSample;
+        std::size_t count = blob.EndSample - blob.FirstSample;
+        bool fromOriginal = false;
+        if (onOriginal) {
+            TRect box{right, bottom, left, top};
+            for (std::size_t i = blob.FirstMember; i < blob.EndMember; ++i) {
+                const auto x = static_cast<std::int32_t>(left + members[i] % stride - 1);
+                const auto y = static_cast<std::int32_t>(top + members[i] / stride - 1);
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x),
+                       std::max(box.Bottom, y)};
+            }
+            OriginalSamples(part.View, part.Stretch, weight, grid, static_cast<std::int32_t>(b) + 1,
+                            box, fine);
+            fromOriginal = !fine.empty();
+            if (fromOriginal) {
+                s = fine.data();
+                count = fine.size();
+            }
+        }
+        const std::size_t before = centres.size();
         const double ratio = blob.Mass / median;
         const auto k = static_cast<int>(std::lround(ratio));
         if (ratio >= kSplitRatio && k <= kMostMarkersInBlob)
             SplitBlob(s, count, k, centres);
         else
             centres.push_back(WeightedCentre(s, count));
+        if (fromOriginal)
+            for (std::size_t c = before; c < centres.size(); ++c)
+                centres[c] = {part.Stretch.ToAreaX(centres[c].X),
+                              part.Stretch.ToAreaY(centres[c].Y)};
     }
     std::sort(centres.begin(), centres.end(), [](const TCentre& a, const TCentre& b) {
         return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
