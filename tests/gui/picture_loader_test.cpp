@@ -275,11 +275,14 @@ void TPictureLoaderTest::stretchTakesThePixelUnderEachCentre() {
     const QImage stretched = StretchedRegion(original, region, area);
     const TStretch stretch =
         StretchOf(region, original.width(), original.height(), area.width(), area.height());
-    // Where a centre falls on a border between two pixels, either is right.
+    // Qt steps through the original in fixed point (1/65536 of a pixel per
+    // step): a centre within a small fraction of a pixel of a border may take
+    // the pixel on either side.
     auto under = [](double place, int taken) {
         const double nearest = std::floor(place + 0.5);
-        return taken == int(nearest) ||
-               (std::abs(place + 0.5 - nearest) < 1e-9 && taken == int(nearest) - 1);
+        const double fromBorder = place + 0.5 - nearest; // 0 to 1
+        return taken == int(nearest) || (fromBorder < 1.0 / 64 && taken == int(nearest) - 1) ||
+               (fromBorder > 1 - 1.0 / 64 && taken == int(nearest) + 1);
     };
     for (int v = 0; v < area.height(); ++v)
         for (int u = 0; u < area.width(); ++u) {
