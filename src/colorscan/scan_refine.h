@@ -16,8 +16,10 @@
 // A hit that is no part of a line (an isolated spot, much shorter than it
 // is wide) is removed. Points before first are neither moved nor removed.
 // Picture is the stretched one the hits were found on; where original adds
-// detail to it, each line found there is centred again on the original's
-// pixels and its centre carried back into the picture's coordinates.
+// detail to it, each hit's line is centred on the original's pixels and its
+// centre carried back into the picture's coordinates. Whether a hit is on a
+// line is then told where the line is drawn thinner: on picture when the
+// stretch shrinks the original, on the original when it grows it.
 void CentreOnLines(const TPixelView& picture, const TColorRange& range, TRect limits,
                    TPointList& points, std::int32_t first,
                    const TOriginalPixels& original = TOriginalPixels{});
