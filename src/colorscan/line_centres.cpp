@@ -405,15 +405,15 @@ bool CentreAcross(const TPixelFacts& facts, TVec& anchor, TVec along, double wid
     }
     if (mass <= 0.0)
         return false;
-    const double first = sum / mass;
+    const double wide = sum / mass;
     const double narrow = 0.5 * mass / kHalfLength + kBandMargin;
     double narrowMass = 0.0, narrowSum = 0.0;
-    for (const TCrossPixel& p : scratch.Section)
-        if (std::abs(p.D - first) <= narrow) {
+    for (const TCrossPixel& p : section)
+        if (std::abs(p.D - wide) <= narrow) {
             narrowMass += p.W;
-            narrowSum += p.W * (p.D - first);
+            narrowSum += p.W * (p.D - wide);
         }
-    const double shift = narrowMass > 0.0 ? first + narrowSum / narrowMass : first;
+    const double shift = narrowMass > 0.0 ? wide + narrowSum / narrowMass : wide;
     anchor = {anchor.X + shift * across.X, anchor.Y + shift * across.Y};
     return true;
 }
@@ -424,9 +424,9 @@ bool CentreAcross(const TPixelFacts& facts, TVec& anchor, TVec along, double wid
 // stretched picture when the stretch shrinks the original, as without the
 // original; on the original when it grows it (a pen grown three times is as
 // wide as the square a line is told in), at the pixel the hit took. The
-// cross-section is then read twice: first with room for how far off the
-// stretched picture's grid left the place, then around the centre found, as
-// wide as the line and its antialiased fringe.
+// cross-section through the place found there gives the centre (see
+// CentreAcross), with room for how far off the stretched picture's grid may
+// have left that place.
 TLineHere FineLineAt(const TPixelFacts& picture, const TPixelFacts& original,
                      const TStretch& stretch, std::int32_t hx, std::int32_t hy,
                      TSectionScratch& scratch) {
