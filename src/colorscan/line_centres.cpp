@@ -452,7 +452,9 @@ TLineHere FineLineAt(const TPixelFacts& picture, const TPixelFacts& original,
         const double norm = std::hypot(here.Along.X * sx, here.Along.Y * sy);
         along = {here.Along.X * sx / norm, here.Along.Y * sy / norm};
         width = here.Width * sx * sy / norm;
-        slack = std::max(sx, sy);
+        // The stretched picture leaves its centre within half an area pixel
+        // of the line's, and the original's grid within half its own.
+        slack = 0.5 * std::max(sx, sy) + 0.5;
     }
     if (CentreAcross(original, anchor, along, width, slack, scratch))
         here.Centre = {stretch.ToAreaX(anchor.X), stretch.ToAreaY(anchor.Y)};
