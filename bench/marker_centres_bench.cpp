@@ -1,5 +1,7 @@
 // Marker centres over a large chart of antialiased discs, beside the plain
-// colour scan of the same rectangle, which reads every pixel once as well.
+// colour scan of the same rectangle, which reads every pixel once as well;
+// and the same chart at 6000 x 4000 stretched onto the area, its centres
+// weighed on the original.
 
 #include "colorscan/color_range.h"
 #include "colorscan/scan_refine.h"
@@ -26,10 +28,10 @@ constexpr TColor kMarker = 0x00C83214; // blue, as 0x00BBGGRR
 void PaintDisc(TTestPicture& pic, double cx, double cy, double r) {
     const auto x0 = static_cast<std::int32_t>(std::floor(cx - r - 1));
     const auto y0 = static_cast<std::int32_t>(std::floor(cy - r - 1));
-    for (std::int32_t y = std::max(y0, 0); y <= std::min<std::int32_t>(y0 + 2 * r + 3, kHeight - 1);
-         ++y)
+    for (std::int32_t y = std::max(y0, 0);
+         y <= std::min<std::int32_t>(y0 + 2 * r + 3, pic.Height() - 1); ++y)
         for (std::int32_t x = std::max(x0, 0);
-             x <= std::min<std::int32_t>(x0 + 2 * r + 3, kWidth - 1); ++x) {
+             x <= std::min<std::int32_t>(x0 + 2 * r + 3, pic.Width() - 1); ++x) {
             int inside = 0;
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx) {
@@ -50,25 +52,43 @@ void PaintDisc(TTestPicture& pic, double cx, double cy, double r) {
         }
 }
 
-// About 400 markers of radius 5 at random places, one in six touching a
-// neighbour, on white paper with a black frame and grid lines.
-const TTestPicture& MarkerChart() {
-    static const TTestPicture picture = [] {
-        TTestPicture pic(kWidth, kHeight);
-        pic.Grid(150, 95, 0);
-        std::mt19937 rng(400);
-        std::uniform_real_distribution<double> px(20, kWidth - 20), py(20, kHeight - 20);
-        std::uniform_real_distribution<double> angle(0, 6.283);
-        for (int i = 0; i < 340; ++i) {
-            const double x = px(rng), y = py(rng);
-            PaintDisc(pic, x, y, 5.0);
-            if (i % 6 == 0) {
-                const double a = angle(rng);
-                PaintDisc(pic, x + 10 * std::cos(a), y + 10 * std::sin(a), 5.0);
-            }
+// About 400 markers of radius 5 (at 1800 x 950; bigger on a bigger chart) at
+// random places, one in six touching a neighbour, on white paper with a black
+// frame and grid lines.
+TTestPicture PaintMarkerChart(std::int32_t width, std::int32_t height) {
+    const double sx = width / double(kWidth), sy = height / double(kHeight);
+    TTestPicture pic(width, height);
+    pic.Grid(static_cast<std::int32_t>(150 * sx), static_cast<std::int32_t>(95 * sy), 0);
+    std::mt19937 rng(400);
+    std::uniform_real_distribution<double> px(20, kWidth - 20), py(20, kHeight - 20);
+    std::uniform_real_distribution<double> angle(0, 6.283);
+    const double r = 5.0 * sx;
+    for (int i = 0; i < 340; ++i) {
+        const double x = px(rng) * sx, y = py(rng) * sy;
+        PaintDisc(pic, x, y, r);
+        if (i % 6 == 0) {
+            const double a = angle(rng);
+            PaintDisc(pic, x + 2 * r * std::cos(a), y + 2 * r * std::sin(a), r);
         }
-        return pic;
-    }();
+    }
+    return pic;
+}
+
+const TTestPicture& MarkerChart() {
+    static const TTestPicture picture = PaintMarkerChart(kWidth, kHeight);
+    return picture;
+}
+
+// The same chart at 6000 x 4000, as decoded, and stretched onto the area.
+constexpr TStretch kBigStretch{{0, 0, 6000, 4000}, kWidth, kHeight};
+
+const TTestPicture& BigOriginal() {
+    static const TTestPicture picture = PaintMarkerChart(6000, 4000);
+    return picture;
+}
+
+const TTestPicture& BigStretched() {
+    static const TTestPicture picture = StretchedNearest(BigOriginal(), kBigStretch);
     return picture;
 }
 
@@ -94,9 +114,33 @@ void BM_PlainScan(benchmark::State& state) {
     state.counters["found"] = list.Count();
 }
 
+// The big chart: blobs on the stretched picture, centres on the original.
+void BM_MarkerCentresOnOriginal(benchmark::State& state) {
+    const TOriginalPixels original{BigOriginal().View(), kBigStretch};
+    TPointList list;
+    for (auto _ : state) {
+        list.Clear();
+        FindMarkerCentres(BigStretched().View(), kRange, kWhole, list, 12, original);
+        benchmark::DoNotOptimize(list.Count());
+    }
+    state.counters["found"] = list.Count();
+}
+
+void BM_MarkerCentresStretchedAlone(benchmark::State& state) {
+    TPointList list;
+    for (auto _ : state) {
+        list.Clear();
+        FindMarkerCentres(BigStretched().View(), kRange, kWhole, list, 12);
+        benchmark::DoNotOptimize(list.Count());
+    }
+    state.counters["found"] = list.Count();
+}
+
 } // namespace
 
 BENCHMARK(BM_MarkerCentres)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkerCentresOnOriginal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkerCentresStretchedAlone)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 #include "table/point_table_model.h"
 #include "table/table_csv.h"
 #include "table/table_text.h"
+#include "work/region.h"
 #include "workfile/stored_picture.h"
 #include "workfile/work_file.h"
 
@@ -78,9 +79,10 @@ TRecipe RecipeOf(const QString& workPath) {
 }
 
 // The picture as the work's picture area showed its own: stretched to the
-// area, only the work's region of it. A region is cut from the original, as
-// the window cuts it, so that nothing is stretched twice.
-QImage PictureFor(const TSavedWork& saved, const QString& path) {
+// area, only the work's region of it, beside the original it was stretched
+// from, on which the scan weighs its centres. A region is cut from the
+// original, as the window cuts it, so that nothing is stretched twice.
+TLoadedPicture PictureFor(const TSavedWork& saved, const QString& path) {
     const QSize area(saved.Work.AreaWidth, saved.Work.AreaHeight);
     TLoadedPicture loaded = LoadPictureStretched(path, area);
     // The window asks before it opens a damaged picture; here nobody can be
@@ -89,11 +91,12 @@ QImage PictureFor(const TSavedWork& saved, const QString& path) {
         Fail(QStringLiteral("a figura está danificada: %1").arg(loaded.Damage));
     const TRegion& region = saved.Work.Source.Region;
     if (region.IsWhole())
-        return loaded.Picture;
+        return loaded;
     // Let go before the region is stretched: the memory budget counts one
     // picture of the area's size.
     loaded.Picture = QImage();
-    return StretchedRegion(loaded.Original, region, area);
+    loaded.Picture = StretchedRegion(loaded.Original, region, area);
+    return loaded;
 }
 
 // What extracting path holds in memory at most, in bytes: the picture as it
@@ -106,13 +109,18 @@ qint64 MemoryOf(const TSavedWork& saved, const QString& path) {
     return DecodingBytes(path) + qint64(saved.Work.AreaWidth) * saved.Work.AreaHeight * 4;
 }
 
-// The points of the work's last scan on picture, in axis values ordered by x,
-// as the table first shows them.
-TPointList ValuesOf(const TRecipe& recipe, const QImage& picture) {
+// The points of the work's last scan on the picture, in axis values ordered
+// by x, as the table first shows them. Every picture here is a picture file,
+// whatever the work was made on: the work's region is cut from its original.
+TPointList ValuesOf(const TRecipe& recipe, const TLoadedPicture& loaded) {
     const TWork& work = recipe.Saved.Work;
+    const TPixelView picture = PixelsOf(loaded.Picture).View;
+    const TPixelView original = PixelsOf(loaded.Original).View;
+    const TOriginalPixels fine{original, StretchOf(work.Source.Region, original.Width,
+                                                   original.Height, picture.Width, picture.Height)};
     TPointList pixels;
-    ScanRectangle(PixelsOf(picture).View, work.ColorRange, work.ScanOptions, work.LastScanRect,
-                  pixels, recipe.SpacingX, recipe.SpacingY);
+    ScanRectangle(picture, work.ColorRange, work.ScanOptions, work.LastScanRect, pixels,
+                  recipe.SpacingX, recipe.SpacingY, fine);
     TCalibration calib = work.Calib; // the decimals are the conversion's own
     TPointList values;
     // Line and marker centres lie between pixels; MakeTable's conversion.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -74,11 +75,20 @@ public:
     TPixelFacts(const TPixelView& picture, const TColourWeight& weight)
         : Picture(picture), weight_(weight), background_(weight.Background()), table_(kTableSize) {}
 
-    TColourFacts At(std::int32_t x, std::int32_t y) const {
-        return Of(Picture.Pixel(x, y) & 0xFFFFFFu);
-    }
+    TColourFacts At(std::int32_t x, std::int32_t y) const { return Of(Picture.Pixel(x, y)); }
     bool Inside(std::int32_t x, std::int32_t y) const {
         return x >= 0 && y >= 0 && x < Picture.Width && y < Picture.Height;
+    }
+
+    // The facts of a pixel's colour (0xAARRGGBB).
+    TColourFacts Of(std::uint32_t argb) const {
+        const std::uint32_t rgb = argb & 0xFFFFFFu;
+        if (rgb == background_)
+            return {};
+        TEntry& entry = table_[((rgb * 2654435761u) >> 18) & (kTableSize - 1)];
+        if (entry.Key != (rgb | 0x1000000u))
+            entry = {rgb | 0x1000000u, Work(rgb)};
+        return entry.Facts;
     }
 
     const TPixelView& Picture;
@@ -89,15 +99,6 @@ private:
         std::uint32_t Key = 0; // the colour with bit 24 set; 0 for an empty entry
         TColourFacts Facts;
     };
-
-    TColourFacts Of(std::uint32_t rgb) const {
-        if (rgb == background_)
-            return {};
-        TEntry& entry = table_[((rgb * 2654435761u) >> 18) & (kTableSize - 1)];
-        if (entry.Key != (rgb | 0x1000000u))
-            entry = {rgb | 0x1000000u, Work(rgb)};
-        return entry.Facts;
-    }
 
     TColourFacts Work(std::uint32_t rgb) const {
         TColourFacts facts;
@@ -233,6 +234,8 @@ std::int32_t FollowLine(const TPixelFacts& facts, TVec centre, TVec direction, d
 struct TLineHere {
     bool IsLine = false;
     TVec Centre;
+    TVec Along;         // the line's direction there
+    double Width = 0.0; // its weight across, in pixels
 };
 
 // The weighted centre of the cross-section through anchor across along:
@@ -312,9 +315,150 @@ TLineHere LineAt(const TPixelFacts& facts, std::int32_t hx, std::int32_t hy) {
         return result;
 
     result.IsLine = true;
-    result.Centre = {std::clamp(centre.X, 0.0, static_cast<double>(facts.Picture.Width - 1)),
-                     std::clamp(centre.Y, 0.0, static_cast<double>(facts.Picture.Height - 1))};
+    result.Centre = centre;
+    result.Along = along;
+    result.Width = width;
     return result;
+}
+
+// A pixel of a cross-section on the original: how far across the line it
+// lies from where the section was read, and its weight with the tent's.
+struct TCrossPixel {
+    double D;
+    double W;
+};
+
+// What reading a cross-section needs, kept from one to the next.
+struct TSectionScratch {
+    struct TSpan {
+        std::int32_t Y, First, Count;
+    };
+    std::vector<TSpan> Spans;
+    std::vector<std::uint32_t> Pixels; // the spans' pixels, one after another
+    std::vector<TCrossPixel> Section;
+};
+
+// Moves anchor across along to the centre of the line on the original (the
+// part alone), the cross-section read straight from its pixels: those within
+// a band of the anchor across the line, weighed by a tent of kHalfLength
+// along it. The band first leaves room for how far off the anchor may be
+// (slack), then, around the centre found, it is as wide as the line and its
+// antialiased fringe; the pixels are read once for both, since the centre
+// moves only across the line and the tent stays where it was. False when
+// nothing there weighs.
+bool CentreAcross(const TPixelFacts& facts, TVec& anchor, TVec along, double width, double slack,
+                  TSectionScratch& scratch) {
+    const TVec across{-along.Y, along.X};
+    const double band = 0.5 * width + kBandMargin + slack;
+    const double reachY = kHalfLength * std::abs(along.Y) + band * std::abs(across.Y);
+    const std::int32_t top = std::max(static_cast<std::int32_t>(std::ceil(anchor.Y - reachY)), 0);
+    const std::int32_t bottom = std::min(static_cast<std::int32_t>(std::floor(anchor.Y + reachY)),
+                                         facts.Picture.Height - 1);
+    // On each row only the columns within the rectangle: |a dx + b| <= limit
+    // holds for dx in a slab, or for every dx or none when a is 0.
+    const auto slab = [](double a, double b, double limit, double& lo, double& hi) {
+        if (std::abs(a) < 1e-9) {
+            if (std::abs(b) > limit)
+                hi = lo - 1.0;
+            return;
+        }
+        const double p = (-limit - b) / a, q = (limit - b) / a;
+        lo = std::max(lo, std::min(p, q));
+        hi = std::min(hi, std::max(p, q));
+    };
+    // The rows of a big original lie far apart in memory: the spans are
+    // copied in one tight pass first, so that their reads overlap.
+    scratch.Spans.clear();
+    scratch.Pixels.clear();
+    for (std::int32_t y = top; y <= bottom; ++y) {
+        const double dy = y - anchor.Y;
+        double lo = -anchor.X, hi = facts.Picture.Width - 1 - anchor.X;
+        slab(along.X, dy * along.Y, kHalfLength, lo, hi);
+        slab(across.X, dy * across.Y, band, lo, hi);
+        const auto first = static_cast<std::int32_t>(std::ceil(anchor.X + lo));
+        const auto last = static_cast<std::int32_t>(std::floor(anchor.X + hi));
+        if (first > last)
+            continue;
+        scratch.Spans.push_back({y, first, last - first + 1});
+        const std::uint32_t* line = facts.Picture.Line(y);
+        scratch.Pixels.insert(scratch.Pixels.end(), line + first, line + last + 1);
+    }
+    std::vector<TCrossPixel>& section = scratch.Section;
+    section.clear();
+    double mass = 0.0, sum = 0.0;
+    const std::uint32_t* pixel = scratch.Pixels.data();
+    for (const TSectionScratch::TSpan& span : scratch.Spans) {
+        const double dy = span.Y - anchor.Y;
+        for (std::int32_t x = span.First; x < span.First + span.Count; ++x, ++pixel) {
+            const float w = facts.Of(*pixel).Weight;
+            if (w <= 0.0f)
+                continue;
+            const double dx = x - anchor.X;
+            const double d = dx * across.X + dy * across.Y;
+            const double tent = 1.0 - std::abs(dx * along.X + dy * along.Y) / kHalfLength;
+            if (tent <= 0.0 || std::abs(d) > band)
+                continue;
+            section.push_back({d, tent * w});
+            mass += tent * w;
+            sum += tent * w * d;
+        }
+    }
+    if (mass <= 0.0)
+        return false;
+    const double wide = sum / mass;
+    const double narrow = 0.5 * mass / kHalfLength + kBandMargin;
+    double narrowMass = 0.0, narrowSum = 0.0;
+    for (const TCrossPixel& p : section)
+        if (std::abs(p.D - wide) <= narrow) {
+            narrowMass += p.W;
+            narrowSum += p.W * (p.D - wide);
+        }
+    const double shift = narrowMass > 0.0 ? wide + narrowSum / narrowMass : wide;
+    anchor = {anchor.X + shift * across.X, anchor.Y + shift * across.Y};
+    return true;
+}
+
+// The line through a hit of the stretched picture, centred on the original's
+// pixels (the part alone) and carried back into the picture's coordinates.
+// Whether it is a line at all is told where it is drawn thinner: on the
+// stretched picture when the stretch shrinks the original, as without the
+// original; on the original when it grows it (a pen grown three times is as
+// wide as the square a line is told in), at the pixel the hit took. The
+// cross-section through the place found there gives the centre (see
+// CentreAcross), with room for how far off the stretched picture's grid may
+// have left that place.
+TLineHere FineLineAt(const TPixelFacts& picture, const TPixelFacts& original,
+                     const TStretch& stretch, std::int32_t hx, std::int32_t hy,
+                     TSectionScratch& scratch) {
+    const double sx = stretch.ScaleX(), sy = stretch.ScaleY();
+    TLineHere here;
+    TVec anchor, along;
+    double width = 0.0, slack = 0.0;
+    if (sx * sy < 1.0) {
+        const TLineHere there = LineAt(original, stretch.TakenX(hx), stretch.TakenY(hy));
+        if (!there.IsLine)
+            return there;
+        here = {true, {stretch.ToAreaX(there.Centre.X), stretch.ToAreaY(there.Centre.Y)}, {}, 0.0};
+        anchor = {stretch.ToOriginalX(hx), stretch.ToOriginalY(hy)};
+        along = there.Along;
+        width = there.Width;
+        slack = 1.0;
+    } else {
+        here = LineAt(picture, hx, hy);
+        if (!here.IsLine)
+            return here;
+        anchor = {stretch.ToOriginalX(here.Centre.X), stretch.ToOriginalY(here.Centre.Y)};
+        // Directions and widths across change with the two axes' factors.
+        const double norm = std::hypot(here.Along.X * sx, here.Along.Y * sy);
+        along = {here.Along.X * sx / norm, here.Along.Y * sy / norm};
+        width = here.Width * sx * sy / norm;
+        // The stretched picture leaves its centre within half an area pixel
+        // of the line's, and the original's grid within half its own.
+        slack = 0.5 * std::max(sx, sy) + 0.5;
+    }
+    if (CentreAcross(original, anchor, along, width, slack, scratch))
+        here.Centre = {stretch.ToAreaX(anchor.X), stretch.ToAreaY(anchor.Y)};
+    return here;
 }
 
 // The centres kept so far, found by their whole-pixel cell.
@@ -350,7 +494,7 @@ private:
 } // namespace
 
 void CentreOnLines(const TPixelView& picture, const TColorRange& range, TRect limits,
-                   TPointList& points, std::int32_t first) {
+                   TPointList& points, std::int32_t first, const TOriginalPixels& original) {
     first = std::max(first, 0);
     if (first >= points.Count())
         return;
@@ -362,6 +506,15 @@ void CentreOnLines(const TPixelView& picture, const TColorRange& range, TRect li
     }
     const TColourWeight weight = TColourWeight::Of(picture, range, limits);
     const TPixelFacts facts(picture, weight);
+    // The original's colours are the stretched picture's: the stretch takes
+    // its pixels as they are.
+    const bool onOriginal = original.AddsDetail();
+    const TOriginalPixels part = onOriginal ? original.PartOnly() : TOriginalPixels{};
+    std::optional<TPixelFacts> originalFacts;
+    if (onOriginal)
+        originalFacts.emplace(part.View, weight);
+    const double lastX = picture.Width - 1, lastY = picture.Height - 1;
+    TSectionScratch scratch;
 
     // Two hits of one line, a few rows apart on a flat thick stretch, find
     // the same centre; a second point there would only double the first. A
@@ -377,7 +530,11 @@ void CentreOnLines(const TPixelView& picture, const TColorRange& range, TRect li
         const TPoint hit = points[i].TPoint();
         TLineHere here;
         if (hit.X >= 0 && hit.X < picture.Width && hit.Y >= 0 && hit.Y < picture.Height)
-            here = LineAt(facts, hit.X, hit.Y);
+            here = onOriginal
+                       ? FineLineAt(facts, *originalFacts, part.Stretch, hit.X, hit.Y, scratch)
+                       : LineAt(facts, hit.X, hit.Y);
+        here.Centre = {std::clamp(here.Centre.X, 0.0, lastX),
+                       std::clamp(here.Centre.Y, 0.0, lastY)};
         const bool keepIt = here.IsLine && !kept.HasNear(here.Centre);
         if (keepIt)
             kept.Add(here.Centre);

@@ -2,13 +2,14 @@
 #include "colorscan/scan_refine.h"
 
 void ScanRectangle(const TPixelView& picture, const TColorRange& range, const TScanOptions& options,
-                   TRect limits, TPointList& points, std::int32_t dXmin, std::int32_t dYmin) {
+                   TRect limits, TPointList& points, std::int32_t dXmin, std::int32_t dYmin,
+                   const TOriginalPixels& original) {
     if (options.Markers) {
-        FindMarkerCentres(picture, range, limits, points, options.MinMarkerPixels);
+        FindMarkerCentres(picture, range, limits, points, options.MinMarkerPixels, original);
         return;
     }
     const std::int32_t first = points.Count();
     range.FindPtsByColor(picture, limits, points, dXmin, dYmin);
     if (options.LineCentres)
-        CentreOnLines(picture, range, limits, points, first);
+        CentreOnLines(picture, range, limits, points, first, original);
 }

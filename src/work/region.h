@@ -5,6 +5,7 @@
 // pictures without pixels, and the layers have the area's size.
 
 #include "calib/point.h"
+#include "colorscan/stretch.h"
 #include "work/picture_source.h"
 
 #include <algorithm>
@@ -47,4 +48,12 @@ inline TRect PixelRectOf(const TRegion& region, std::int32_t width, std::int32_t
     edges(region.Left, region.Right, width, r.Left, r.Right);
     edges(region.Top, region.Bottom, height, r.Top, r.Bottom);
     return r;
+}
+
+// How region of a width x height original is stretched onto an area of
+// areaWidth x areaHeight: its pixels, as PixelRectOf cuts them, onto the
+// area's.
+inline TStretch StretchOf(const TRegion& region, std::int32_t width, std::int32_t height,
+                          std::int32_t areaWidth, std::int32_t areaHeight) {
+    return TStretch{PixelRectOf(region, width, height), areaWidth, areaHeight};
 }

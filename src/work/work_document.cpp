@@ -5,6 +5,7 @@
 #include "colorscan/constants.h"
 #include "colorscan/rect_helpers.h"
 #include "work/field_count.h"
+#include "work/region.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -92,6 +93,19 @@ std::string RestoredInstruction(const TWork& work) {
                                             : "Defina um ponto para ajuste de escala do eixo y";
     const TStateText text = StateTextOf(work.ClickCond);
     return text.Instruction ? text.Instruction : StateTextOf(ckcEixoX1).Instruction;
+}
+
+// The original as the colour scan weighs centres on it: the source's region
+// of it stretched onto the picture. A PDF page's region is rendered on its
+// own, so its original is the region already.
+TOriginalPixels OriginalOf(const TPixels& original, const TPictureSource& source,
+                           const TPixels& picture) {
+    if (original.IsEmpty() || picture.IsEmpty())
+        return {};
+    const TRegion region =
+        source.Kind == TPictureSource::TKind::PdfPage ? TRegion{} : source.Region;
+    return {original.View, StretchOf(region, original.View.Width, original.View.Height,
+                                     picture.View.Width, picture.View.Height)};
 }
 
 } // namespace
@@ -226,7 +240,7 @@ void TWorkDocument::Release() {
         work_.HasLastScan = true;
         work_.LastScanRect = NormRect(selRect_);
         ScanRectangle(picture_.View, work_.ColorRange, work_.ScanOptions, work_.LastScanRect,
-                      work_.PtsPixel, dX, dY);
+                      work_.PtsPixel, dX, dY, OriginalOf(original_, work_.Source, picture_));
         // The scan appends at the end: the step keeps only what it found.
         // A scan that found nothing changed nothing and is no step.
         if (work_.PtsPixel.Count() > before) {

@@ -148,6 +148,72 @@ TEST(CentreOnLines, PictureEdges) {
     }
 }
 
+// The line drawn on an original of another size than the picture, stretched
+// onto it by nearest pixel: each centre is found again on the original's
+// pixels and carried back into the picture's coordinates, where, taken to
+// the original, it lies on the line as closely as on a picture painted at
+// the original's size. A line grown wider than the square a line is told in
+// is told on the original.
+struct TStretchCase {
+    const char* Name;
+    TStraightLine Line; // in the original's pixels
+    std::int32_t OriginalWidth, OriginalHeight;
+    TStretch Stretch;
+};
+
+class CentreOnStretchedLines : public ::testing::TestWithParam<TStretchCase> {};
+
+TEST_P(CentreOnStretchedLines, CentresLieOnTheOriginalLine) {
+    const TStretchCase& c = GetParam();
+    TTestPicture original(c.OriginalWidth, c.OriginalHeight);
+    c.Line.PaintOn(original);
+    const TTestPicture picture = StretchedNearest(original, c.Stretch);
+    TPointList centred;
+    ScanRectangle(picture.View(), kAzul, TScanOptions{.LineCentres = true}, Whole(picture), centred,
+                  2, 2, TOriginalPixels{original.View(), c.Stretch});
+    ASSERT_GT(centred.Count(), 5);
+    const TRect& part = c.Stretch.Part;
+    for (const auto& p : centred) {
+        const double x = c.Stretch.ToOriginalX(p.X), y = c.Stretch.ToOriginalY(p.Y);
+        // Where the line leaves the part, its cross-section is cut short.
+        if (std::min({x - part.Left, y - part.Top, part.Right - 1 - x, part.Bottom - 1 - y}) >= 3) {
+            EXPECT_LT(std::abs(c.Line.Across(x, y)), 0.05) << p.X << ", " << p.Y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stretches, CentreOnStretchedLines,
+    ::testing::Values(
+        TStretchCase{"shrunk", {0, 51.3, 8, 6}, 100, 100, {{0, 0, 100, 100}, 40, 40}},
+        TStretchCase{"grown", {0, 17.7, 30, 2}, 40, 40, {{0, 0, 40, 40}, 100, 100}},
+        TStretchCase{"grown_by_three", {13.2, 0, 80, 1.5}, 30, 30, {{0, 0, 30, 30}, 90, 90}},
+        TStretchCase{"unequal_axes", {0, 12.4, 35, 4}, 90, 40, {{0, 0, 90, 40}, 40, 60}},
+        TStretchCase{"region", {30, 60.6, -25, 5}, 120, 120, {{30, 20, 110, 100}, 32, 32}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// An original as big as the picture's part (a PDF page rendered at the
+// area's size, a paste of the area's size) holds nothing more: the points
+// are exactly those of the stretched picture alone.
+TEST(CentreOnLines, OriginalOfThePicturesSizeChangesNothing) {
+    TTestPicture picture(40, 40);
+    TStraightLine{0, 5.2, 37, 2.5}.PaintOn(picture);
+    TTestPicture framed(60, 50, 0x00000000);
+    for (std::int32_t y = 0; y < 40; ++y)
+        for (std::int32_t x = 0; x < 40; ++x)
+            framed.Set(x + 10, y + 5, picture.Get(x, y));
+    const TPts alone = Points(Scan(picture, Whole(picture)));
+    ASSERT_GT(alone.size(), 10u);
+    for (const TOriginalPixels& original :
+         {TOriginalPixels{picture.View(), {{0, 0, 40, 40}, 40, 40}},
+          TOriginalPixels{framed.View(), {{10, 5, 50, 45}, 40, 40}}}) {
+        TPointList points;
+        ScanRectangle(picture.View(), kAzul, TScanOptions{.LineCentres = true}, Whole(picture),
+                      points, 2, 2, original);
+        EXPECT_EQ(Points(points), alone);
+    }
+}
+
 TEST(CentreOnLines, NothingToDo) {
     TTestPicture picture(10, 10);
     TPointList empty;

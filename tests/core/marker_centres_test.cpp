@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -160,6 +161,112 @@ TEST(MarkerCentres, TouchingMarkersSplit) {
         TPointList list;
         FindMarkerCentres(pic.View(), kPreto, {0, 0, 63, 55}, list, 12);
         ExpectPoints(expected, list, 1e-9);
+    }
+}
+
+namespace {
+
+// A disc of radius r centred on (cx, cy), pixel coordinates, in ink over the
+// paper, each pixel as grey as the part of it the disc covers (4 x 4
+// samples), as an antialiased plot paints it.
+void AntialiasedDisc(TTestPicture& pic, double cx, double cy, double r) {
+    for (std::int32_t y = 0; y < pic.Height(); ++y)
+        for (std::int32_t x = 0; x < pic.Width(); ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    const double dx = x - 0.375 + 0.25 * sx - cx;
+                    const double dy = y - 0.375 + 0.25 * sy - cy;
+                    inside += dx * dx + dy * dy <= r * r ? 1 : 0;
+                }
+            if (inside > 0) {
+                const auto grey = static_cast<TColor>(
+                    std::lround((pic.Get(x, y) & 0xFFu) * (1.0 - inside / 16.0)));
+                pic.Set(x, y, grey | grey << 8 | grey << 16);
+            }
+        }
+}
+
+} // namespace
+
+// Discs drawn on an original of another size than the picture and stretched
+// onto it by nearest pixel: the blobs are the picture's, each centre is
+// weighed on the original's pixels under its blob and carried back into the
+// picture's coordinates, where, taken to the original, it lies on the disc's
+// centre. A pair of touching discs is still split.
+TEST(MarkerCentres, CentresWeighedOnTheOriginal) {
+    struct Case {
+        std::string name;
+        std::int32_t width, height;
+        TStretch stretch;
+        double radius;
+        std::vector<std::pair<double, double>> discs; // the last two touch
+    };
+    const std::vector<Case> cases = {
+        {"shrunk",
+         200,
+         120,
+         {{0, 0, 200, 120}, 80, 48},
+         9.0,
+         {{30.3, 25.6}, {95.7, 30.2}, {160.5, 60.9}, {50.2, 80.4}, {68.2, 80.4}}},
+        {"grown",
+         60,
+         40,
+         {{0, 0, 60, 40}, 150, 100},
+         3.2,
+         {{10.3, 9.6}, {30.7, 12.2}, {45.5, 28.9}, {12.1, 30.4}, {18.5, 30.4}}},
+        {"region, unequal axes",
+         200,
+         120,
+         {{20, 10, 180, 110}, 70, 40},
+         8.5,
+         {{50.3, 35.6}, {95.7, 30.2}, {150.5, 60.9}, {70.2, 85.4}, {87.2, 85.4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestPicture original(c.width, c.height);
+        for (const auto& [x, y] : c.discs)
+            AntialiasedDisc(original, x, y, c.radius);
+        const TTestPicture picture = StretchedNearest(original, c.stretch);
+        const TRect whole{0, 0, picture.Width() - 1, picture.Height() - 1};
+        TPointList found;
+        FindMarkerCentres(picture.View(), kPreto, whole, found, 12,
+                          TOriginalPixels{original.View(), c.stretch});
+        ASSERT_EQ(found.Count(), static_cast<std::int32_t>(c.discs.size()));
+        for (std::size_t i = 0; i < c.discs.size(); ++i) {
+            const auto [x, y] = c.discs[i];
+            double nearest = 1e9;
+            for (const TPointClass& p : found)
+                nearest = std::min(nearest, std::hypot(c.stretch.ToOriginalX(p.X) - x,
+                                                       c.stretch.ToOriginalY(p.Y) - y));
+            EXPECT_LT(nearest, i + 2 < c.discs.size() ? 0.05 : 0.3) << "disc " << i;
+        }
+        for (std::int32_t i = 1; i < found.Count(); ++i)
+            EXPECT_TRUE(found[i - 1].Y < found[i].Y ||
+                        (found[i - 1].Y == found[i].Y && found[i - 1].X <= found[i].X));
+    }
+}
+
+// An original as big as the picture's part holds nothing more: the centres
+// are exactly those of the stretched picture alone.
+TEST(MarkerCentres, OriginalOfThePicturesSizeChangesNothing) {
+    TTestPicture picture(40, 30);
+    AntialiasedDisc(picture, 10.3, 9.6, 4.5);
+    AntialiasedDisc(picture, 28.7, 18.2, 4.5);
+    TTestPicture framed(50, 45, 0x00000000);
+    for (std::int32_t y = 0; y < 30; ++y)
+        for (std::int32_t x = 0; x < 40; ++x)
+            framed.Set(x + 7, y + 11, picture.Get(x, y));
+    const TRect whole{0, 0, 39, 29};
+    TPointList alone;
+    FindMarkerCentres(picture.View(), kPreto, whole, alone, 12);
+    ASSERT_EQ(alone.Count(), 2);
+    for (const TOriginalPixels& original :
+         {TOriginalPixels{picture.View(), {{0, 0, 40, 30}, 40, 30}},
+          TOriginalPixels{framed.View(), {{7, 11, 47, 41}, 40, 30}}}) {
+        TPointList found;
+        FindMarkerCentres(picture.View(), kPreto, whole, found, 12, original);
+        EXPECT_EQ(Points(found), Points(alone));
     }
 }
 

@@ -104,4 +104,74 @@ TEST(Region, CropOfCropOnAnExactMultipleIsExact) {
     EXPECT_EQ(PixelRectOf(half, kW * k, kH * k), (TRect{990, 280, 1620, 1360}));
 }
 
+// Places on the area and on the original in pixel-index coordinates (x = i is
+// pixel i's centre): the area's outer edges fall on the part's, each area
+// pixel's centre on the original place under it, and the two ways are
+// inverse to each other, each axis by its own factor.
+TEST(Stretch, AreaAndOriginalPlacesCorrespond) {
+    struct Case {
+        TStretch stretch;
+        double x, y;                 // an area place
+        double originalX, originalY; // the same place on the original
+    };
+    const Case cases[] = {
+        // 6000 x 4000 onto 1800 x 950: the area's left and top edges ...
+        {{{0, 0, 6000, 4000}, 1800, 950}, -0.5, -0.5, -0.5, -0.5},
+        // ... its right and bottom edges ...
+        {{{0, 0, 6000, 4000}, 1800, 950}, 1799.5, 949.5, 5999.5, 3999.5},
+        // ... and the centre of its first pixel, 10/3 x 80/19 original pixels.
+        {{{0, 0, 6000, 4000}, 1800, 950}, 0, 0, 5.0 / 3 - 0.5, 40.0 / 19 - 0.5},
+        // A region of the original: its edges, and a pixel grown 4 times.
+        {{{30, 20, 110, 100}, 320, 320}, -0.5, 319.5, 29.5, 99.5},
+        {{{30, 20, 110, 100}, 320, 320}, 6, 9, 31.125, 21.875},
+        // Of the area's size: a shift by the region's corner.
+        {{{7, 11, 47, 41}, 40, 30}, 3.25, 2.5, 10.25, 13.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_NEAR(c.stretch.ToOriginalX(c.x), c.originalX, 1e-9);
+        EXPECT_NEAR(c.stretch.ToOriginalY(c.y), c.originalY, 1e-9);
+        EXPECT_NEAR(c.stretch.ToAreaX(c.originalX), c.x, 1e-9);
+        EXPECT_NEAR(c.stretch.ToAreaY(c.originalY), c.y, 1e-9);
+    }
+}
+
+// A region's stretch: the pixels PixelRectOf gives, onto the area.
+TEST(Stretch, OfARegion) {
+    const TStretch s = StretchOf({0.25, 0.5, 0.75, 1}, 6000, 4000, 1800, 950);
+    EXPECT_EQ(s.Part, (TRect{1500, 2000, 4500, 4000}));
+    EXPECT_EQ(s.AreaWidth, 1800);
+    EXPECT_EQ(s.AreaHeight, 950);
+    EXPECT_DOUBLE_EQ(s.ScaleX(), 3000.0 / 1800);
+    EXPECT_DOUBLE_EQ(s.ScaleY(), 2000.0 / 950);
+}
+
+// The original adds detail only when it is there, holds its part, and the
+// part is not of the area's size.
+TEST(Stretch, OriginalAddsDetail) {
+    const std::uint32_t pixel = 0;
+    const TPixelView view{reinterpret_cast<const std::uint8_t*>(&pixel), 600, 400, 2400};
+    struct Case {
+        TPixelView view;
+        TStretch stretch;
+        bool adds;
+    };
+    const Case cases[] = {
+        {view, {{0, 0, 600, 400}, 180, 95}, true},
+        {view, {{0, 0, 600, 400}, 1800, 950}, true},
+        {view, {{100, 50, 300, 250}, 200, 100}, true},
+        {view, {{0, 0, 600, 400}, 600, 400}, false},
+        {view, {{100, 50, 300, 250}, 200, 200}, false},
+        {TPixelView{}, {{0, 0, 600, 400}, 180, 95}, false},
+        {view, {{0, 0, 601, 400}, 180, 95}, false},
+        {view, {{-1, 0, 600, 400}, 180, 95}, false},
+        {view, {{0, 0, 600, 400}, 0, 95}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stretch.Part.Left << "," << c.stretch.Part.Right
+                                        << " onto " << c.stretch.AreaWidth);
+        EXPECT_EQ((TOriginalPixels{c.view, c.stretch}.AddsDetail()), c.adds);
+    }
+}
+
 } // namespace

@@ -191,6 +191,7 @@ class BatchExtractTest : public QObject {
 private slots:
     void everyPictureGivesItsTableInArgumentOrder();
     void aCroppedWorkTakesItsRegionOfEachPicture();
+    void lineCentresAreWeighedOnEachPictureAsDecoded();
     void aWorkThatCannotBeRepeatedStopsBeforeAnyPicture_data();
     void aWorkThatCannotBeRepeatedStopsBeforeAnyPicture();
     void aWorkTheProgramCouldNotHaveSavedIsUnusable_data();
@@ -251,6 +252,53 @@ void BatchExtractTest::aCroppedWorkTakesItsRegionOfEachPicture() {
     const TRun run = RunInProcess(request);
     QVERIFY2(run.Code == kExtractAllWritten, qPrintable(run.Out + run.Err));
     ExpectOnCurve(f.Path("out/page.csv"), 2);
+}
+
+// A picture 0.4 times the work's area, a red line of 2 pixels on it: grown
+// onto the area the line is 5 area pixels wide, wider than a line is told
+// apart from a blot there, and only on the picture as decoded is it a line.
+// Its rows lie on it, within the rounding to the calibration's decimals.
+void BatchExtractTest::lineCentresAreWeighedOnEachPictureAsDecoded() {
+    TFixture f;
+    TWork work = ChartWork(Chart(0));
+    work.ScanOptions.LineCentres = true;
+    WriteBytes(f.work, WorkFileBytes(work, PngOf(Chart(0))));
+    const int width = 160, height = 120;
+    const double lineY = 61.3; // its centre, in the picture's own pixels
+    QImage page(width, height, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor(255, 0, 0), 2.0, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(30, lineY), QPointF(150, lineY - 12));
+    }
+    page.save(f.Path("page.png"));
+    TExtractRequest request;
+    request.WorkPath = f.work;
+    request.Pictures = {f.Path("page.png")};
+    request.OutputFolder = f.Path("out");
+    const TRun run = RunInProcess(request);
+    QVERIFY2(run.Code == kExtractAllWritten, qPrintable(run.Out + run.Err));
+
+    // Area x = 50 + 30 X, y = 250 - 2 Y; the picture is the area shrunk 2.5
+    // times, its pixel centres half a pixel in.
+    QFile csv(f.Path("out/page.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    int rows = 0;
+    for (const QByteArray& line : csv.readAll().split('\n').mid(1)) {
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> cells = line.split(',');
+        const double pictureX = (50 + 30 * cells[0].toDouble() + 0.5) / 2.5;
+        const double pictureY = (250 - 2 * cells[1].toDouble() + 0.5) / 2.5;
+        const double lineAt = lineY - 12 * (pictureX - 30) / 120;
+        // Rounded to 0.1 in X (1.2 picture pixels at the line's slope of 0.1)
+        // and to 1 in Y (0.8 of a picture pixel): half of each.
+        QVERIFY2(std::abs(pictureY - lineAt) < 0.4 + 0.06, line.constData());
+        ++rows;
+    }
+    QVERIFY2(rows > 50, qPrintable(QString::number(rows)));
 }
 
 void BatchExtractTest::aWorkThatCannotBeRepeatedStopsBeforeAnyPicture_data() {

@@ -106,6 +106,32 @@ private slots:
         QCOMPARE(t.doc().PtsPixel().Count(), 0);
     }
 
+    // A picture 2.3 times the area: the line's centres are weighed on the
+    // picture as decoded and lie on its line, finer than the stretched
+    // picture's rows (each 2.3 of the picture's) could place them.
+    void lineCentresOnAPictureBiggerThanTheArea() {
+        TWindowUnderTest t;
+        const QSize area = AreaSize(t);
+        const QSize size(qRound(area.width() * 2.3), qRound(area.height() * 2.3));
+        const double lineY = 461.52; // its centre, in the picture's own pixels
+        QImage chart = BlankChart(size.width(), size.height());
+        {
+            QPainter p(&chart);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(kBlue, 3 * 2.3, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(150 * 2.3, lineY), QPointF(450 * 2.3, lineY));
+        }
+        CalibrateChart(t, chart);
+        QTest::mouseClick(Find<QCheckBox>(t.w(), "chkCentroLinha"), Qt::LeftButton);
+        ScanRectangle(t, {160, 190}, {440, 210});
+        QVERIFY(t.doc().PtsPixel().Count() >= 10);
+        // Row lineY of the picture, less the half pixel of both grids.
+        const double row = lineY * area.height() / size.height() - 0.5;
+        for (const TPointClass& p : t.doc().PtsPixel())
+            QVERIFY2(std::abs(p.Y - row) < 0.01,
+                     qPrintable(QString::number(p.Y) + " " + QString::number(row)));
+    }
+
     // Blobs under the size set are no markers.
     void markerMinimumSize() {
         TWindowUnderTest t;

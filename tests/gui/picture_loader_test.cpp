@@ -1,5 +1,6 @@
 #include "gui_test_support.h"
 #include "picture/picture_loader.h"
+#include "work/region.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -151,6 +153,8 @@ private slots:
     void formatsRoundTripAndFillTheTarget_data();
     void formatsRoundTripAndFillTheTarget();
     void stretchTakesNearestPixel();
+    void stretchTakesThePixelUnderEachCentre_data();
+    void stretchTakesThePixelUnderEachCentre();
     void transparentPartsOverWhite();
     void contentDecidesNotTheName();
     void unlistedFormatRefused_data();
@@ -237,6 +241,62 @@ void TPictureLoaderTest::stretchTakesNearestPixel() {
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 21; ++x)
             QCOMPARE(loaded.pixel(x, y), stripes.pixel(x / 3, y / 3));
+}
+
+// The stretch takes for each area pixel the original pixel under its centre,
+// as TStretch maps places between them: shrunk, grown, by whole and by
+// fractional factors, each axis its own, of the whole picture and of a region.
+void TPictureLoaderTest::stretchTakesThePixelUnderEachCentre_data() {
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<double>("bottom");
+    QTest::newRow("shrunk 0.3") << QSize(59, 37) << 0.0 << 0.0 << 1.0 << 1.0;
+    QTest::newRow("shrunk, unequal") << QSize(41, 17) << 0.0 << 0.0 << 1.0 << 1.0;
+    QTest::newRow("grown 4") << QSize(784, 492) << 0.0 << 0.0 << 1.0 << 1.0;
+    QTest::newRow("grown 2.7") << QSize(529, 332) << 0.0 << 0.0 << 1.0 << 1.0;
+    QTest::newRow("region grown") << QSize(500, 300) << 0.2 << 0.1 << 0.8 << 0.95;
+    QTest::newRow("region shrunk") << QSize(37, 23) << 0.3 << 0.25 << 0.9 << 0.7;
+}
+
+void TPictureLoaderTest::stretchTakesThePixelUnderEachCentre() {
+    QFETCH(QSize, area);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    QFETCH(double, right);
+    QFETCH(double, bottom);
+    // Each pixel tells where it is: red and green its column, blue its row.
+    QImage original(196, 123, QImage::Format_RGB32);
+    for (int y = 0; y < original.height(); ++y)
+        for (int x = 0; x < original.width(); ++x)
+            original.setPixel(x, y, qRgb(x & 0xFF, x >> 8, y));
+    const TRegion region{left, top, right, bottom};
+    const QImage stretched = StretchedRegion(original, region, area);
+    const TStretch stretch =
+        StretchOf(region, original.width(), original.height(), area.width(), area.height());
+    // Qt steps through the original in fixed point (1/65536 of a pixel per
+    // step): a centre within a small fraction of a pixel of a border may take
+    // the pixel on either side.
+    auto under = [](double place, int taken) {
+        const double nearest = std::floor(place + 0.5);
+        const double fromBorder = place + 0.5 - nearest; // 0 to 1
+        return taken == int(nearest) || (fromBorder < 1.0 / 64 && taken == int(nearest) - 1) ||
+               (fromBorder > 1 - 1.0 / 64 && taken == int(nearest) + 1);
+    };
+    for (int v = 0; v < area.height(); ++v)
+        for (int u = 0; u < area.width(); ++u) {
+            const QRgb pixel = stretched.pixel(u, v);
+            const int column = qRed(pixel) + (qGreen(pixel) << 8), row = qBlue(pixel);
+            if (!under(stretch.ToOriginalX(u), column) || !under(stretch.ToOriginalY(v), row))
+                QFAIL(qPrintable(QStringLiteral("area pixel %1, %2 took %3, %4; under it: %5, %6")
+                                     .arg(u)
+                                     .arg(v)
+                                     .arg(column)
+                                     .arg(row)
+                                     .arg(stretch.ToOriginalX(u))
+                                     .arg(stretch.ToOriginalY(v))));
+        }
 }
 
 // Transparent parts of a picture come out white, as on paper; opaque black

@@ -8,6 +8,7 @@
 #include "calib/point_list.h"
 #include "colorscan/constants.h"
 #include "colorscan/pixel_view.h"
+#include "colorscan/stretch.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -69,6 +70,24 @@ private:
     std::int32_t stride_;
     std::vector<std::uint32_t> pixels_;
 };
+
+// The part of original that stretch names, stretched onto its area as the
+// picture loaders stretch it: each area pixel takes the original pixel under
+// its centre, L + floor((u + 0.5) * P / A) for a part of P pixels from L
+// onto A.
+inline TTestPicture StretchedNearest(const TTestPicture& original, const TStretch& stretch) {
+    TTestPicture area(stretch.AreaWidth, stretch.AreaHeight);
+    const auto under = [](std::int64_t u, std::int32_t from, std::int32_t part, std::int32_t size) {
+        return static_cast<std::int32_t>(from + (2 * u + 1) * part / (2 * std::int64_t{size}));
+    };
+    for (std::int32_t v = 0; v < stretch.AreaHeight; ++v)
+        for (std::int32_t u = 0; u < stretch.AreaWidth; ++u)
+            area.Set(
+                u, v,
+                original.Get(under(u, stretch.Part.Left, stretch.PartWidth(), stretch.AreaWidth),
+                             under(v, stretch.Part.Top, stretch.PartHeight(), stretch.AreaHeight)));
+    return area;
+}
 
 // A point list as plain pairs, for comparing whole lists in tests.
 using TPts = std::vector<std::pair<double, double>>;

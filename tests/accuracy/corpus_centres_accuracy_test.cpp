@@ -1,0 +1,236 @@
+// Line and marker centres on the charts drawn by matplotlib and gnuplot
+// (tests/accuracy/corpus), stretched onto picture areas as the window
+// stretches them, measured against the charts' truth in their own pixels.
+#include "colorscan/color_range.h"
+#include "colorscan/scan_refine.h"
+#include "truth_stats.h"
+#include "view_of.h"
+#include "work/region.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TPlace {
+    double X, Y;
+};
+
+// One curve or one series of markers of a chart, in the chart's pixels
+// (pixel (i, j) covers [i, i+1) x [j, j+1)).
+struct TCorpusSeries {
+    QColor Colour;
+    std::vector<TPlace> Places; // a curve's polyline, or the markers' centres
+    double MarkerSize = 0.0;
+};
+
+struct TCorpusChart {
+    std::string Name;
+    std::string Family;
+    QImage Picture;
+    std::vector<TCorpusSeries> Curves;
+    std::vector<TCorpusSeries> Markers;
+};
+
+std::vector<TPlace> PlacesOf(const QJsonArray& points) {
+    std::vector<TPlace> places;
+    for (const QJsonValue& p : points)
+        places.push_back({p.toArray()[0].toDouble(), p.toArray()[1].toDouble()});
+    return places;
+}
+
+std::vector<TCorpusChart> LoadCorpus() {
+    const QDir folder(QStringLiteral(MIRELDA_CORPUS_DIR));
+    std::vector<TCorpusChart> charts;
+    for (const QString& file : folder.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile json(folder.filePath(file));
+        if (!json.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject truth = QJsonDocument::fromJson(json.readAll()).object();
+        TCorpusChart chart;
+        chart.Name = QFileInfo(file).completeBaseName().toStdString();
+        chart.Family = truth[QStringLiteral("family")].toString().toStdString();
+        if (truth.contains(QStringLiteral("jpeg_quality")))
+            chart.Family +=
+                ", JPEG " + std::to_string(truth[QStringLiteral("jpeg_quality")].toInt());
+        chart.Picture = QImage(folder.filePath(truth[QStringLiteral("picture")].toString()))
+                            .convertToFormat(QImage::Format_RGB32);
+        for (const QJsonValue& c : truth[QStringLiteral("curves")].toArray())
+            chart.Curves.push_back({QColor(c[QStringLiteral("color")].toString()),
+                                    PlacesOf(c[QStringLiteral("points")].toArray())});
+        for (const QJsonValue& m : truth[QStringLiteral("markers")].toArray())
+            chart.Markers.push_back({QColor(m[QStringLiteral("color")].toString()),
+                                     PlacesOf(m[QStringLiteral("centres")].toArray()),
+                                     m[QStringLiteral("size")].toDouble()});
+        charts.push_back(std::move(chart));
+    }
+    return charts;
+}
+
+const std::vector<TCorpusChart>& Corpus() {
+    static const std::vector<TCorpusChart> charts = LoadCorpus();
+    return charts;
+}
+
+// A range as a user would choose it for one colour on white paper: the
+// colour and darker by up to 40, and lighter by under a third of the way to
+// white (the pale edges are left to the weights), so that no grey of the
+// black text and axes falls in it.
+TColorRange RangeAround(const QColor& c) {
+    const auto lo = [](int v) { return static_cast<TColor>(std::max(0, v - 40)); };
+    const auto hi = [](int v) { return static_cast<TColor>(v + (255 - v) * 3 / 10); };
+    return TColorRange(lo(c.red()) | lo(c.green()) << 8 | lo(c.blue()) << 16,
+                       hi(c.red()) | hi(c.green()) << 8 | hi(c.blue()) << 16, nullptr);
+}
+
+double DistanceToPolyline(const std::vector<TPlace>& line, double x, double y) {
+    double best = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const double ax = line[i - 1].X, ay = line[i - 1].Y;
+        const double dx = line[i].X - ax, dy = line[i].Y - ay;
+        const double length2 = dx * dx + dy * dy;
+        const double t =
+            length2 > 0.0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length2, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
+    }
+    return best;
+}
+
+// The picture areas the charts are opened in: the window's usual one, and a
+// smaller one that shrinks most of them.
+const QSize kAreas[] = {{1800, 950}, {1300, 800}};
+
+// A point farther than this from its curve is no point of it: a line sample
+// of the key, a tick or text of the curve's colour.
+constexpr double kOffTheCurve = 2.0;
+
+struct TFigures {
+    std::vector<double> Alone, Fine;
+    int OffAlone = 0, OffFine = 0;
+
+    void Add(const TFigures& other) {
+        Alone.insert(Alone.end(), other.Alone.begin(), other.Alone.end());
+        Fine.insert(Fine.end(), other.Fine.begin(), other.Fine.end());
+        OffAlone += other.OffAlone;
+        OffFine += other.OffFine;
+    }
+};
+
+void PrintLine(const char* what, const std::string& name, const TFigures& f) {
+    std::printf("[ %s ] %-42s alone n=%4zu median %.3f p95 %.3f (%d off) | on the original "
+                "n=%4zu median %.3f p95 %.3f (%d off)\n",
+                what, name.c_str(), f.Alone.size(), Quantile(f.Alone, 0.5), Quantile(f.Alone, 0.95),
+                f.OffAlone, f.Fine.size(), Quantile(f.Fine, 0.5), Quantile(f.Fine, 0.95),
+                f.OffFine);
+}
+
+} // namespace
+
+// Every curve of every chart scanned whole with line centres, on the
+// stretched picture alone and weighed on the original; each point taken
+// back to the chart's pixels and measured against its curve's polyline.
+TEST(CorpusAccuracy, LineCentres) {
+    ASSERT_FALSE(Corpus().empty());
+    std::map<std::string, TFigures> families;
+    for (const QSize area : kAreas)
+        for (const TCorpusChart& chart : Corpus()) {
+            if (chart.Curves.empty())
+                continue;
+            const TStretch stretch = StretchOf(TRegion{}, chart.Picture.width(),
+                                               chart.Picture.height(), area.width(), area.height());
+            const QImage picture =
+                chart.Picture.scaled(area, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            const TRect whole{0, 0, area.width() - 1, area.height() - 1};
+            TFigures figures;
+            for (const TCorpusSeries& curve : chart.Curves)
+                for (const bool onOriginal : {false, true}) {
+                    TPointList points;
+                    ScanRectangle(ViewOf(picture), RangeAround(curve.Colour),
+                                  TScanOptions{.LineCentres = true}, whole, points, 2, 2,
+                                  onOriginal ? TOriginalPixels{ViewOf(chart.Picture), stretch}
+                                             : TOriginalPixels{});
+                    for (const TPointClass& p : points) {
+                        const double d =
+                            DistanceToPolyline(curve.Places, stretch.ToOriginalX(p.X) + 0.5,
+                                               stretch.ToOriginalY(p.Y) + 0.5);
+                        if (d > kOffTheCurve)
+                            ++(onOriginal ? figures.OffFine : figures.OffAlone);
+                        else
+                            (onOriginal ? figures.Fine : figures.Alone).push_back(d);
+                    }
+                }
+            PrintLine("corpus lines  ",
+                      chart.Name + " onto " + std::to_string(area.width()) + "x" +
+                          std::to_string(area.height()),
+                      figures);
+            families[chart.Family].Add(figures);
+        }
+    // In the charts' pixels, as close as on charts painted at the area's own
+    // size; a JPEG's noise costs twice that.
+    for (const auto& [family, figures] : families) {
+        PrintLine("corpus family ", family, figures);
+        const bool jpeg = family.find("JPEG") != std::string::npos;
+        EXPECT_LE(Quantile(figures.Fine, 0.5), jpeg ? 0.06 : 0.03) << family;
+        EXPECT_LE(Quantile(figures.Fine, 0.95), jpeg ? 0.2 : 0.10) << family;
+        EXPECT_LE(figures.Alone.size(), figures.Fine.size() * 5 / 4) << family;
+    }
+}
+
+// Every series of markers found with marker centres, each truth marker
+// matched to the nearest point found.
+TEST(CorpusAccuracy, MarkerCentres) {
+    std::map<std::string, TFigures> families;
+    for (const QSize area : kAreas)
+        for (const TCorpusChart& chart : Corpus()) {
+            if (chart.Markers.empty())
+                continue;
+            const TStretch stretch = StretchOf(TRegion{}, chart.Picture.width(),
+                                               chart.Picture.height(), area.width(), area.height());
+            const QImage picture =
+                chart.Picture.scaled(area, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            const TRect whole{0, 0, area.width() - 1, area.height() - 1};
+            TFigures figures;
+            for (const TCorpusSeries& series : chart.Markers)
+                for (const bool onOriginal : {false, true}) {
+                    TPointList found;
+                    FindMarkerCentres(ViewOf(picture), RangeAround(series.Colour), whole, found, 4,
+                                      onOriginal ? TOriginalPixels{ViewOf(chart.Picture), stretch}
+                                                 : TOriginalPixels{});
+                    for (const TPlace& truth : series.Places) {
+                        double nearest = std::numeric_limits<double>::infinity();
+                        for (const TPointClass& p : found)
+                            nearest = std::min(
+                                nearest, std::hypot(stretch.ToOriginalX(p.X) + 0.5 - truth.X,
+                                                    stretch.ToOriginalY(p.Y) + 0.5 - truth.Y));
+                        if (nearest > 0.5 * series.MarkerSize)
+                            ++(onOriginal ? figures.OffFine : figures.OffAlone);
+                        else
+                            (onOriginal ? figures.Fine : figures.Alone).push_back(nearest);
+                    }
+                }
+            PrintLine("corpus markers",
+                      chart.Name + " onto " + std::to_string(area.width()) + "x" +
+                          std::to_string(area.height()),
+                      figures);
+            families[chart.Family].Add(figures);
+        }
+    for (const auto& [family, figures] : families) {
+        PrintLine("corpus family ", family, figures);
+        EXPECT_EQ(figures.OffFine, 0) << family;
+        EXPECT_LE(Quantile(figures.Fine, 0.5), 0.05) << family;
+    }
+}
