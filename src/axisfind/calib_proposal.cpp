@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Recognition misreads a label now and then, and a misread label must not
@@ -224,6 +225,71 @@ TPointF FarEnd(const TFoundLine& line, TPointF origin, const TAxisFit& fit) {
     return fit.Line.PerMeasure > 0 ? line.To : line.From;
 }
 
+// A whole pixel on the axis line near its far end: the axis' direction runs
+// from the origin through it, so of the pixels over the last tenth of the
+// line, the one nearest the line itself (the end on a tie).
+TPoint WholePointNear(TPointF end, TPointF origin) {
+    const double dx = origin.X - end.X, dy = origin.Y - end.Y;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0))
+        return Rounded(end);
+    const double ux = dx / length, uy = dy / length;
+    TPoint best = Rounded(end);
+    double bestOff = 1e9;
+    for (int k = 0; k <= static_cast<int>(0.1 * length); ++k) {
+        const TPoint p = Rounded({end.X + k * ux, end.Y + k * uy});
+        // Distance across the line through the origin and the end.
+        const double off = std::fabs((p.X - end.X) * uy - (p.Y - end.Y) * ux);
+        if (off < bestOff - 1e-9) {
+            best = p;
+            bestOff = off;
+        }
+    }
+    return best;
+}
+
+// The two references: whole pixels, as the user would click, each up to half
+// a pixel from its tick, which tilts the calibration; and the ticks
+// themselves may be drawn snapped to whole pixels. Of the pairs of agreeing
+// ticks at least half the axis apart, the one whose calibration puts every
+// agreeing tick's value nearest that tick.
+std::pair<const TReading*, const TReading*> ReferencePair(const std::vector<TReading>& kept,
+                                                          const std::vector<TFoundTick>& ticks,
+                                                          TPointF origin, TUnit dir,
+                                                          TScaleKind scale) {
+    auto clicked = [&](const TReading& r) {
+        const TPoint p = Rounded(ticks[r.Tick].At);
+        return AlongAxis({double(p.X), double(p.Y)}, origin, dir);
+    };
+    double lowest = kept.front().Along, highest = kept.front().Along;
+    for (const TReading& r : kept) {
+        lowest = std::min(lowest, r.Along);
+        highest = std::max(highest, r.Along);
+    }
+    std::pair<const TReading*, const TReading*> best{nullptr, nullptr};
+    double bestError = 0.0, bestSpan = 0.0;
+    for (const TReading& a : kept)
+        for (const TReading& b : kept) {
+            const double span = b.Along - a.Along;
+            if (span < 0.5 * (highest - lowest))
+                continue;
+            const double ma = Measure(a.Value, scale), mb = Measure(b.Value, scale);
+            const double pa = clicked(a), pb = clicked(b);
+            double error = 0.0;
+            for (const TReading& r : kept)
+                error = std::max(
+                    error, std::fabs(pa + (Measure(r.Value, scale) - ma) * (pb - pa) / (mb - ma) -
+                                     r.Along));
+            if (!best.first || error < bestError - 1e-9 ||
+                (error < bestError + 1e-9 && span > bestSpan)) {
+                best = {&a, &b};
+                bestError = error;
+                bestSpan = span;
+            }
+        }
+    return best;
+}
+
 struct TAxisResult {
     TProposedAxis Axis;
     TPoint AxisPt;
@@ -261,16 +327,14 @@ std::optional<TAxisResult> ProposeAxis(const TPixelView& picture, const TFoundLi
     if (!fit)
         return std::nullopt;
 
-    const auto [first, last] =
-        std::minmax_element(fit->Kept.begin(), fit->Kept.end(),
-                            [](const TReading& a, const TReading& b) { return a.Along < b.Along; });
+    const auto [first, last] = ReferencePair(fit->Kept, ticks, origin, dir, fit->Scale);
     TAxisResult result;
     result.Axis.RefPt1 = Rounded(ticks[first->Tick].At);
     result.Axis.RefPt2 = Rounded(ticks[last->Tick].At);
     result.Axis.RefVal1 = first->Value;
     result.Axis.RefVal2 = last->Value;
     result.Axis.Scale = fit->Scale;
-    result.AxisPt = Rounded(FarEnd(line, origin, *fit));
+    result.AxisPt = WholePointNear(FarEnd(line, origin, *fit), origin);
     return result;
 }
 

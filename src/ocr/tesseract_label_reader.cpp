@@ -45,6 +45,15 @@ struct TGreyImage {
     std::int32_t Height = 0;
 };
 
+// Light grey ink made darker, paper left white: the hairline minus sign
+// (U+2212) of a small font is a grey line a pixel thick, which enlarged is a
+// pale band the recogniser passes over.
+std::uint8_t Darkened(double grey) {
+    constexpr double kPaper = 235.0;
+    const double g = grey >= kPaper ? 255.0 : grey * (grey / kPaper) * (grey / kPaper);
+    return static_cast<std::uint8_t>(std::clamp(std::lround(g), 0L, 255L));
+}
+
 // The box and a small margin, clipped to the picture, in grey, enlarged so
 // that the text is about kTargetTextHeight tall, on a white border.
 TGreyImage PrepareLabel(const TPixelView& picture, TRect box) {
@@ -81,8 +90,7 @@ TGreyImage PrepareLabel(const TPixelView& picture, TRect box) {
             const double fx = sx - x0;
             const double top0 = source(x0, y0) * (1 - fx) + source(x0 + 1, y0) * fx;
             const double bottom0 = source(x0, y0 + 1) * (1 - fx) + source(x0 + 1, y0 + 1) * fx;
-            row[x + kWhiteBorder] = static_cast<std::uint8_t>(
-                std::clamp(std::lround(top0 * (1 - fy) + bottom0 * fy), 0L, 255L));
+            row[x + kWhiteBorder] = Darkened(top0 * (1 - fy) + bottom0 * fy);
         }
     }
     return out;
@@ -94,6 +102,16 @@ std::string Trimmed(const std::string& text) {
         return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
+}
+
+TLabelText Recognised(tesseract::TessBaseAPI& api) {
+    const std::unique_ptr<char[]> text(api.GetUTF8Text());
+    TLabelText result;
+    if (text)
+        result.Text = Trimmed(text.get());
+    if (!result.Text.empty())
+        result.Confidence = std::clamp(api.MeanTextConf(), 0, 100);
+    return result;
 }
 
 } // namespace
@@ -143,12 +161,14 @@ TLabelText TTesseractLabelReader::Read(const TPixelView& picture, TRect box) {
     // The enlarged label stands for print at about this resolution; without
     // it Tesseract warns and guesses.
     api.SetSourceResolution(300);
-    const std::unique_ptr<char[]> text(api.GetUTF8Text());
-    TLabelText result;
-    if (text)
-        result.Text = Trimmed(text.get());
-    if (!result.Text.empty())
-        result.Confidence = std::clamp(api.MeanTextConf(), 0, 100);
+    TLabelText result = Recognised(api);
+    // A lone digit often reads as nothing as a line of text, and as itself
+    // as a word.
+    if (result.Text.empty()) {
+        api.SetPageSegMode(tesseract::PSM_SINGLE_WORD);
+        result = Recognised(api);
+        api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+    }
     api.Clear();
     return result;
 }
