@@ -100,6 +100,32 @@ std::vector<TRowTick> AlikeSides(const std::vector<TRowTick>& ticks) {
     return kept;
 }
 
+// The long ticks when the axis has long and short ones (the major ticks,
+// which carry the labels, and the minor ticks between them: on a
+// logarithmic axis the minor ones fall at uneven spacings and would hide
+// the major ones' regular spacing). All of them otherwise.
+std::vector<TRowTick> MajorTicks(const std::vector<TRowTick>& ticks) {
+    // Major ticks reach this much further than minor ones at least
+    // (matplotlib: 3.5 against 2 points; gnuplot: twice).
+    constexpr double kMajorOfMinor = 1.35;
+    auto length = [](const TRowTick& t) { return std::max(t.ReachBefore, t.ReachAfter); };
+    std::vector<double> lengths;
+    for (const TRowTick& t : ticks)
+        lengths.push_back(length(t));
+    std::sort(lengths.begin(), lengths.end());
+    for (std::size_t i = 1; i < lengths.size(); ++i) {
+        // Two minor and two major ticks at least, split at the first jump.
+        if (i < 2 || lengths.size() - i < 2 || lengths[i] < kMajorOfMinor * lengths[i - 1])
+            continue;
+        std::vector<TRowTick> major;
+        for (const TRowTick& t : ticks)
+            if (length(t) >= lengths[i])
+                major.push_back(t);
+        return major;
+    }
+    return ticks;
+}
+
 // Keeps the ticks that sit on a common spacing with some other tick, which
 // drops a stray mark crossing the axis between two ticks.
 std::vector<TRowTick> Regular(const std::vector<TRowTick>& ticks) {
@@ -163,7 +189,7 @@ std::vector<TRowTick> FindRowTicks(const TGreyPicture& grey, const TRowLine& lin
         width = 0;
         before = after = 0;
     }
-    return Regular(AlikeSides(ticks));
+    return Regular(AlikeSides(MajorTicks(ticks)));
 }
 
 namespace {

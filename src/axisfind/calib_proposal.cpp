@@ -2,6 +2,7 @@
 #include "axisfind/calib_proposal.h"
 
 #include "axisfind/label_number.h"
+#include "axisfind/label_power.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,23 +226,26 @@ TPointF FarEnd(const TFoundLine& line, TPointF origin, const TAxisFit& fit) {
     return fit.Line.PerMeasure > 0 ? line.To : line.From;
 }
 
-// A whole pixel on the axis line near its far end: the axis' direction runs
-// from the origin through it, so of the pixels over the last tenth of the
-// line, the one nearest the line itself (the end on a tie).
+// A whole pixel near the far end of the axis line: the axis' direction runs
+// from the origin, itself rounded to a whole pixel, through it; so of the
+// pixels over the last tenth of the line, the one nearest the line moved
+// with the origin's rounding (the end on a tie).
 TPoint WholePointNear(TPointF end, TPointF origin) {
     const double dx = origin.X - end.X, dy = origin.Y - end.Y;
     const double length = std::hypot(dx, dy);
     if (!(length > 0))
         return Rounded(end);
     const double ux = dx / length, uy = dy / length;
+    const TPoint o = Rounded(origin);
+    const double shiftX = o.X - origin.X, shiftY = o.Y - origin.Y;
     TPoint best = Rounded(end);
     double bestOff = 1e9;
     for (int k = 0; k <= static_cast<int>(0.1 * length); ++k) {
-        const TPoint p = Rounded({end.X + k * ux, end.Y + k * uy});
-        // Distance across the line through the origin and the end.
-        const double off = std::fabs((p.X - end.X) * uy - (p.Y - end.Y) * ux);
+        const TPointF p{end.X + k * ux + shiftX, end.Y + k * uy + shiftY};
+        const TPoint whole = Rounded(p);
+        const double off = std::fabs((whole.X - p.X) * uy - (whole.Y - p.Y) * ux);
         if (off < bestOff - 1e-9) {
-            best = p;
+            best = whole;
             bestOff = off;
         }
     }
@@ -290,6 +294,38 @@ std::pair<const TReading*, const TReading*> ReferencePair(const std::vector<TRea
     return best;
 }
 
+struct TLabelValue {
+    double Value = 0.0;
+    double Confidence = 0.0;
+};
+
+// The number a label prints: a power (10 and a raised exponent, each read
+// on its own) or a plain number. A power's exponent is a whole number.
+std::optional<TLabelValue> ReadLabel(const TPixelView& picture, TRect box, TLabelReader& reader) {
+    const std::optional<TPowerLabel> power = FindPowerLabel(picture, box);
+    if (!power) {
+        const TLabelText text = reader.Read(picture, box);
+        const std::optional<double> value = ParseLabelNumber(text.Text);
+        if (!value)
+            return std::nullopt;
+        return TLabelValue{*value, text.Confidence};
+    }
+    const TLabelText baseText = reader.Read(picture, power->Base);
+    const TLabelText exponentText = reader.Read(picture, power->Exponent);
+    const std::optional<double> base = ParseLabelNumber(baseText.Text);
+    std::optional<double> exponent = ParseLabelNumber(exponentText.Text);
+    if (!base || !exponent || !(*base > 1) || *exponent != std::round(*exponent))
+        return std::nullopt;
+    if (power->NegativeExponent) {
+        // The dash was seen; a sign read as well would be the same dash.
+        exponent = -std::fabs(*exponent);
+    }
+    const double value = std::pow(*base, *exponent);
+    if (!std::isfinite(value) || !(value > 0))
+        return std::nullopt;
+    return TLabelValue{value, std::min(baseText.Confidence, exponentText.Confidence)};
+}
+
 struct TAxisResult {
     TProposedAxis Axis;
     TPoint AxisPt;
@@ -310,9 +346,8 @@ std::optional<TAxisResult> ProposeAxis(const TPixelView& picture, const TFoundLi
         const TRect box = ticks[i].LabelBox;
         if (box.Right < box.Left || box.Bottom < box.Top)
             continue;
-        const TLabelText text = reader.Read(picture, box);
-        if (const std::optional<double> value = ParseLabelNumber(text.Text))
-            readings.push_back({i, along, *value, text.Confidence});
+        if (const std::optional<TLabelValue> value = ReadLabel(picture, box, reader))
+            readings.push_back({i, along, value->Value, value->Confidence});
     }
 
     std::sort(positions.begin(), positions.end());
