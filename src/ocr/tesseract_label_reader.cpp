@@ -56,7 +56,7 @@ std::uint8_t Darkened(double grey) {
 
 // The box and a small margin, clipped to the picture, in grey, enlarged so
 // that the text is about kTargetTextHeight tall, on a white border.
-TGreyImage PrepareLabel(const TPixelView& picture, TRect box) {
+TGreyImage PrepareLabel(const TPixelView& picture, TRect box, double squeeze) {
     const TRect crop = ClipToPicture({box.Left - kPictureMargin, box.Top - kPictureMargin,
                                       box.Right + kPictureMargin, box.Bottom + kPictureMargin},
                                      picture.Width, picture.Height);
@@ -67,7 +67,8 @@ TGreyImage PrepareLabel(const TPixelView& picture, TRect box) {
     const double scale = std::clamp(kTargetTextHeight / textHeight, 1.0, kMaxScale);
 
     TGreyImage out;
-    const auto innerWidth = static_cast<std::int32_t>(std::lround(cropWidth * scale));
+    const double scaleX = scale * squeeze;
+    const auto innerWidth = static_cast<std::int32_t>(std::lround(cropWidth * scaleX));
     const auto innerHeight = static_cast<std::int32_t>(std::lround(cropHeight * scale));
     out.Width = innerWidth + 2 * kWhiteBorder;
     out.Height = innerHeight + 2 * kWhiteBorder;
@@ -85,7 +86,7 @@ TGreyImage PrepareLabel(const TPixelView& picture, TRect box) {
         std::uint8_t* row =
             out.Pixels.data() + static_cast<std::size_t>(y + kWhiteBorder) * out.Width;
         for (std::int32_t x = 0; x < innerWidth; ++x) {
-            const double sx = (x + 0.5) / scale - 0.5;
+            const double sx = (x + 0.5) / scaleX - 0.5;
             const auto x0 = static_cast<std::int32_t>(std::floor(sx));
             const double fx = sx - x0;
             const double top0 = source(x0, y0) * (1 - fx) + source(x0 + 1, y0) * fx;
@@ -155,19 +156,27 @@ TLabelText TTesseractLabelReader::Read(const TPixelView& picture, TRect box) {
     if (box.Right < 0 || box.Bottom < 0 || box.Left >= picture.Width || box.Top >= picture.Height)
         return {};
 
-    const TGreyImage label = PrepareLabel(picture, box);
     tesseract::TessBaseAPI& api = engine_->Api;
-    api.SetImage(label.Pixels.data(), label.Width, label.Height, 1, label.Width);
-    // The enlarged label stands for print at about this resolution; without
-    // it Tesseract warns and guesses.
-    api.SetSourceResolution(300);
-    TLabelText result = Recognised(api);
-    // A lone digit often reads as nothing as a line of text, and as itself
-    // as a word.
-    if (result.Text.empty()) {
-        api.SetPageSegMode(tesseract::PSM_SINGLE_WORD);
+    // A picture stretched wider than tall into the window makes its digits
+    // wide, and a wide 0 or 8 is nothing the recogniser knows: when the
+    // label reads as nothing, it is tried again narrowed.
+    TLabelText result;
+    for (const double squeeze : {1.0, 0.75, 0.6}) {
+        const TGreyImage label = PrepareLabel(picture, box, squeeze);
+        api.SetImage(label.Pixels.data(), label.Width, label.Height, 1, label.Width);
+        // The enlarged label stands for print at about this resolution;
+        // without it Tesseract warns and guesses.
+        api.SetSourceResolution(300);
         result = Recognised(api);
-        api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+        // A lone digit often reads as nothing as a line of text, and as
+        // itself as a word.
+        if (result.Text.empty()) {
+            api.SetPageSegMode(tesseract::PSM_SINGLE_WORD);
+            result = Recognised(api);
+            api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+        }
+        if (!result.Text.empty())
+            break;
     }
     api.Clear();
     return result;
