@@ -359,7 +359,10 @@ std::optional<TAxisResult> ProposeAxis(const TPixelView& picture, const TFoundLi
         return std::nullopt;
 
     const std::optional<TAxisFit> fit = FitAxis(readings, kResidualOfSpacing * spacing);
-    if (!fit)
+    // Values grow to the right along X and upwards along Y (the line runs
+    // so): printed the other way round, they are more likely negative
+    // values whose minus signs went unread, or exponents whose did.
+    if (!fit || !(fit->Line.PerMeasure > 0))
         return std::nullopt;
 
     const auto [first, last] = ReferencePair(fit->Kept, ticks, origin, dir, fit->Scale);

@@ -31,8 +31,7 @@ std::uint32_t Lightness(std::uint32_t c) {
 }
 
 // The connected pieces of ink in the box (eight neighbours), darker than
-// halfway and a bit from the paper to the darkest ink, so that a hairline
-// minus sign counts.
+// halfway from the paper to the darkest ink.
 std::vector<TGlyph> Glyphs(const TPixelView& picture, TRect box) {
     const std::int32_t w = box.Right - box.Left + 1;
     const std::int32_t h = box.Bottom - box.Top + 1;
@@ -46,7 +45,9 @@ std::vector<TGlyph> Glyphs(const TPixelView& picture, TRect box) {
     std::vector<TGlyph> glyphs;
     if (paper < darkest + 60)
         return glyphs; // no ink on paper
-    const std::uint32_t limit = darkest + (paper - darkest) * 7 / 10;
+    // Halfway: the pale rims of neighbouring glyphs (a raised exponent's foot
+    // beside the base's last digit) must not join them.
+    const std::uint32_t limit = darkest + (paper - darkest) / 2;
     std::vector<char> ink(static_cast<std::size_t>(w) * h);
     for (std::int32_t y = 0; y < h; ++y)
         for (std::int32_t x = 0; x < w; ++x)
@@ -143,7 +144,7 @@ std::optional<TPowerLabel> FindPowerLabel(const TPixelView& picture, TRect box) 
     power.Base = BoxOf(glyphs, 0, split);
     std::size_t digits = split;
     const TGlyph& first = glyphs[split];
-    if (first.Width() >= 2 * first.Height() && first.Height() <= 0.35 * exponentDigit) {
+    if (first.Width() >= 1.5 * first.Height() && first.Height() <= 0.4 * exponentDigit) {
         power.NegativeExponent = true;
         ++digits;
     }

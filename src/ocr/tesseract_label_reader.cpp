@@ -54,12 +54,42 @@ std::uint8_t Darkened(double grey) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(g), 0L, 255L));
 }
 
-// The box and a small margin, clipped to the picture, in grey, enlarged so
-// that the text is about kTargetTextHeight tall, on a white border.
+// The box grown by up to kPictureMargin on each side, clipped to the
+// picture, over the pale rim of its ink only: a line of the margin holding
+// dark ink is another glyph's (the base beside an exponent).
+TRect Margined(const TPixelView& picture, TRect box) {
+    constexpr std::uint8_t kDarkInk = 110;
+    const TRect clipped = ClipToPicture(box, picture.Width, picture.Height);
+    auto darkColumn = [&](std::int32_t x) {
+        for (std::int32_t y = clipped.Top; y <= clipped.Bottom; ++y)
+            if (GreyOf(picture.Pixel(x, y)) < kDarkInk)
+                return true;
+        return false;
+    };
+    auto darkRow = [&](std::int32_t y) {
+        for (std::int32_t x = clipped.Left; x <= clipped.Right; ++x)
+            if (GreyOf(picture.Pixel(x, y)) < kDarkInk)
+                return true;
+        return false;
+    };
+    TRect r = clipped;
+    for (std::int32_t k = 0; k < kPictureMargin; ++k) {
+        if (r.Left > 0 && !darkColumn(r.Left - 1))
+            --r.Left;
+        if (r.Right + 1 < picture.Width && !darkColumn(r.Right + 1))
+            ++r.Right;
+        if (r.Top > 0 && !darkRow(r.Top - 1))
+            --r.Top;
+        if (r.Bottom + 1 < picture.Height && !darkRow(r.Bottom + 1))
+            ++r.Bottom;
+    }
+    return r;
+}
+
+// The box and the pale rim of its ink, in grey, enlarged so that the text
+// is about kTargetTextHeight tall, on a white border.
 TGreyImage PrepareLabel(const TPixelView& picture, TRect box, double squeeze) {
-    const TRect crop = ClipToPicture({box.Left - kPictureMargin, box.Top - kPictureMargin,
-                                      box.Right + kPictureMargin, box.Bottom + kPictureMargin},
-                                     picture.Width, picture.Height);
+    const TRect crop = Margined(picture, box);
     const std::int32_t left = crop.Left, top = crop.Top, right = crop.Right, bottom = crop.Bottom;
     const std::int32_t cropWidth = right - left + 1;
     const std::int32_t cropHeight = bottom - top + 1;
