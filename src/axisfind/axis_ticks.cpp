@@ -13,6 +13,8 @@
 
 namespace {
 
+// Columns this close to an end of the axis line may have a frame's side there.
+constexpr double kEndReach = 3.0;
 // Darker samples belong to a tick, even a 1-pixel tick shared by two columns.
 constexpr double kTickLum = 170.0;
 constexpr int kLabelLum = 120; // darker pixels are ink of a label, not a coloured curve through it
@@ -175,6 +177,13 @@ std::vector<TRowTick> FindRowTicks(const TGreyPicture& grey, const TRowLine& lin
             b = RunAcross(grey, line, u, +1, start, maxRun);
             mark = !a.TooLong && !b.TooLong &&
                    (a.Length >= 2 || b.Length >= 2 || (a.Length >= 1 && b.Length >= 1));
+            // At an end of the axis a frame's side goes on to one side; a
+            // tick on the other side is still the last tick.
+            const bool atEnd = u <= line.From + kEndReach || u >= line.To - kEndReach;
+            if (!mark && atEnd && a.TooLong != b.TooLong) {
+                (a.TooLong ? a : b).Length = 0;
+                mark = (a.TooLong ? b : a).Length >= 2;
+            }
         }
         if (mark) {
             ++width;
