@@ -31,7 +31,7 @@ std::uint32_t Lightness(std::uint32_t c) {
 }
 
 // The connected pieces of ink in the box (eight neighbours), darker than
-// halfway from the paper to the darkest ink.
+// two fifths of the way from the darkest ink to the paper.
 std::vector<TGlyph> Glyphs(const TPixelView& picture, TRect box) {
     const std::int32_t w = box.Right - box.Left + 1;
     const std::int32_t h = box.Bottom - box.Top + 1;
@@ -45,9 +45,10 @@ std::vector<TGlyph> Glyphs(const TPixelView& picture, TRect box) {
     std::vector<TGlyph> glyphs;
     if (paper < darkest + 60)
         return glyphs; // no ink on paper
-    // Halfway: the pale rims of neighbouring glyphs (a raised exponent's foot
-    // beside the base's last digit) must not join them.
-    const std::uint32_t limit = darkest + (paper - darkest) / 2;
+    // The cores of the strokes only: the pale rims of neighbouring glyphs (a
+    // raised exponent's foot beside the base's last digit) must not join
+    // them. A thin serif font's strokes may break into pieces there.
+    const std::uint32_t limit = darkest + (paper - darkest) * 2 / 5;
     std::vector<char> ink(static_cast<std::size_t>(w) * h);
     for (std::int32_t y = 0; y < h; ++y)
         for (std::int32_t x = 0; x < w; ++x)
@@ -127,24 +128,34 @@ std::optional<TPowerLabel> FindPowerLabel(const TPixelView& picture, TRect box) 
     }
     if (split == 0 || split == glyphs.size())
         return std::nullopt;
-    // The exponent: every glyph after it raised, none bigger than a digit
-    // of the base, the first starting after the base's last.
-    std::int32_t exponentDigit = 0;
+    // The exponent: every glyph (or piece of one) after it raised, together
+    // no taller than a digit of the base and reaching as high as the base
+    // or higher, starting after the base ends.
+    std::int32_t exponentTop = bottom, exponentBottom = 0;
     for (std::size_t i = split; i < glyphs.size(); ++i) {
         const TGlyph& g = glyphs[i];
-        if (g.Y1 > bottom - kRaisedOfBase * baseHeight || g.Height() > kSmallOfBase * baseHeight ||
-            g.Y0 > baseTop + 0.5 * baseHeight)
+        if (g.Y1 > bottom - kRaisedOfBase * baseHeight || g.Y0 > baseTop + 0.5 * baseHeight)
             return std::nullopt;
-        exponentDigit = std::max(exponentDigit, g.Height());
+        exponentTop = std::min(exponentTop, g.Y0);
+        exponentBottom = std::max(exponentBottom, g.Y1);
     }
-    if (glyphs[split].X0 <= glyphs[split - 1].X0 || exponentDigit < 0.35 * baseHeight)
+    const std::int32_t exponentHeight = exponentBottom - exponentTop + 1;
+    std::int32_t baseEnd = 0;
+    for (std::size_t i = 0; i < split; ++i)
+        baseEnd = std::max(baseEnd, glyphs[i].X1);
+    if (glyphs[split].X0 <= baseEnd || exponentHeight > kSmallOfBase * baseHeight ||
+        exponentHeight < 0.35 * baseHeight || exponentTop > baseTop + 0.1 * baseHeight)
         return std::nullopt;
 
     TPowerLabel power;
     power.Base = BoxOf(glyphs, 0, split);
     std::size_t digits = split;
+    // A minus sign: a flat dash at mid-height with nothing above or below it.
     const TGlyph& first = glyphs[split];
-    if (first.Width() >= 1.5 * first.Height() && first.Height() <= 0.4 * exponentDigit) {
+    const bool alone = split + 1 == glyphs.size() || glyphs[split + 1].X0 > first.X1;
+    const double middle = (first.Y0 + first.Y1) / 2.0 - exponentTop;
+    if (alone && first.Width() >= 1.5 * first.Height() && first.Height() <= 0.4 * exponentHeight &&
+        middle > 0.2 * exponentHeight && middle < 0.8 * exponentHeight) {
         power.NegativeExponent = true;
         ++digits;
     }
