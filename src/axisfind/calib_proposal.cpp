@@ -331,9 +331,10 @@ struct TAxisResult {
     TPoint AxisPt;
 };
 
+// growing: the way values grow on the picture, (1, 0) for X, (0, -1) for Y.
 std::optional<TAxisResult> ProposeAxis(const TPixelView& picture, const TFoundLine& line,
                                        const std::vector<TFoundTick>& ticks, TPointF origin,
-                                       TLabelReader& reader) {
+                                       TUnit growing, TLabelReader& reader) {
     const TUnit dir = Direction(line);
     if (dir.X == 0 && dir.Y == 0)
         return std::nullopt;
@@ -359,10 +360,10 @@ std::optional<TAxisResult> ProposeAxis(const TPixelView& picture, const TFoundLi
         return std::nullopt;
 
     const std::optional<TAxisFit> fit = FitAxis(readings, kResidualOfSpacing * spacing);
-    // Values grow to the right along X and upwards along Y (the line runs
-    // so): printed the other way round, they are more likely negative
-    // values whose minus signs went unread, or exponents whose did.
-    if (!fit || !(fit->Line.PerMeasure > 0))
+    // Values grow to the right along X and upwards along Y: printed the
+    // other way round, they are more likely negative values whose minus
+    // signs went unread, or exponents whose did.
+    if (!fit || !(fit->Line.PerMeasure * (dir.X * growing.X + dir.Y * growing.Y) > 0))
         return std::nullopt;
 
     const auto [first, last] = ReferencePair(fit->Kept, ticks, origin, dir, fit->Scale);
@@ -388,11 +389,11 @@ std::optional<TCalibProposal> ProposeCalibration(const TPixelView& picture, TLab
 std::optional<TCalibProposal> ProposeCalibration(const TPixelView& picture, const TFoundAxes& axes,
                                                  TLabelReader& reader) {
     const std::optional<TAxisResult> x =
-        ProposeAxis(picture, axes.AxisX, axes.TicksX, axes.Origin, reader);
+        ProposeAxis(picture, axes.AxisX, axes.TicksX, axes.Origin, {1.0, 0.0}, reader);
     if (!x)
         return std::nullopt;
     const std::optional<TAxisResult> y =
-        ProposeAxis(picture, axes.AxisY, axes.TicksY, axes.Origin, reader);
+        ProposeAxis(picture, axes.AxisY, axes.TicksY, axes.Origin, {0.0, -1.0}, reader);
     if (!y)
         return std::nullopt;
     TCalibProposal proposal;
