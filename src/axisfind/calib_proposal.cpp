@@ -162,7 +162,7 @@ struct TAxisFit {
 // The largest set of readings on one line through two of them, refitted to
 // all of them, for one scale.
 std::optional<TAxisFit> BestFit(const std::vector<TReading>& readings, TScaleKind scale,
-                                double tolerance) {
+                                double tolerance, double sense) {
     std::vector<TReading> usable;
     for (const TReading& r : readings)
         if (scale == TScaleKind::Linear || r.Value > 0)
@@ -171,7 +171,7 @@ std::optional<TAxisFit> BestFit(const std::vector<TReading>& readings, TScaleKin
     for (std::size_t i = 0; i < usable.size(); ++i)
         for (std::size_t j = i + 1; j < usable.size(); ++j) {
             const std::optional<TLine> line = LineThrough(usable[i], usable[j], scale);
-            if (!line)
+            if (!line || !(line->PerMeasure * sense > 0))
                 continue;
             std::vector<TReading> kept = Agreeing(usable, *line, scale, tolerance);
             if (kept.size() > best.size())
@@ -180,24 +180,37 @@ std::optional<TAxisFit> BestFit(const std::vector<TReading>& readings, TScaleKin
     if (best.size() < kMinAgreeing)
         return std::nullopt;
     const std::optional<TLine> refit = LeastSquares(best, scale);
-    if (!refit || Agreeing(best, *refit, scale, tolerance).size() != best.size())
+    if (!refit || !(refit->PerMeasure * sense > 0) ||
+        Agreeing(best, *refit, scale, tolerance).size() != best.size())
         return std::nullopt;
     return TAxisFit{std::move(best), scale, *refit};
 }
 
 // The scale and ticks one axis shows, or nothing when its labels do not
 // make one clear case.
-std::optional<TAxisFit> FitAxis(const std::vector<TReading>& readings, double tolerance) {
-    std::optional<TAxisFit> linear = BestFit(readings, TScaleKind::Linear, tolerance);
-    std::optional<TAxisFit> log = BestFit(readings, TScaleKind::Logarithmic, tolerance);
+// sense: +1 when values must grow along the axis line's direction, -1 when
+// against it.
+std::optional<TAxisFit> FitAxis(const std::vector<TReading>& readings, double tolerance,
+                                double sense) {
+    std::optional<TAxisFit> linear = BestFit(readings, TScaleKind::Linear, tolerance, sense);
+    std::optional<TAxisFit> log = BestFit(readings, TScaleKind::Logarithmic, tolerance, sense);
     // Values with a ratio close to 1 fit both; over so short a range they
     // are the same, and linear is what such a chart means.
     std::optional<TAxisFit>& fit =
         log && (!linear || log->Kept.size() > linear->Kept.size()) ? log : linear;
     if (!fit)
         return std::nullopt;
-    // Most of the labels read must agree: three out of ten is chance.
-    if (2 * fit->Kept.size() <= readings.size())
+    // Most of the labels read must agree: three out of ten is chance. A label
+    // that reads as the agreeing line's value there but for its sign lost its
+    // minus sign in the reading (a hairline U+2212): it neither agrees nor
+    // counts against.
+    std::size_t signless = 0;
+    if (fit->Scale == TScaleKind::Linear)
+        for (const TReading& r : readings)
+            signless += r.Value > 0 &&
+                        std::fabs(r.Along - fit->Line.Position(-r.Value)) <= tolerance &&
+                        std::fabs(r.Along - fit->Line.Position(r.Value)) > tolerance;
+    if (2 * fit->Kept.size() <= readings.size() - signless)
         return std::nullopt;
     if (!RoundNumbers(fit->Kept, fit->Scale))
         return std::nullopt;
@@ -359,11 +372,12 @@ std::optional<TAxisResult> ProposeAxis(const TPixelView& picture, const TFoundLi
     if (spacing < kMinTickSpacing)
         return std::nullopt;
 
-    const std::optional<TAxisFit> fit = FitAxis(readings, kResidualOfSpacing * spacing);
     // Values grow to the right along X and upwards along Y: printed the
     // other way round, they are more likely negative values whose minus
     // signs went unread, or exponents whose did.
-    if (!fit || !(fit->Line.PerMeasure * (dir.X * growing.X + dir.Y * growing.Y) > 0))
+    const double sense = dir.X * growing.X + dir.Y * growing.Y > 0 ? 1.0 : -1.0;
+    const std::optional<TAxisFit> fit = FitAxis(readings, kResidualOfSpacing * spacing, sense);
+    if (!fit)
         return std::nullopt;
 
     const auto [first, last] = ReferencePair(fit->Kept, ticks, origin, dir, fit->Scale);

@@ -1,6 +1,8 @@
 // Tick labels read by Tesseract: a grey, enlarged copy of the label's box, one line of number text.
 #include "ocr/tesseract_label_reader.h"
 
+#include "axisfind/label_number.h"
+
 #include "colorscan/rect_helpers.h"
 
 #include <omp.h>
@@ -45,12 +47,16 @@ struct TGreyImage {
     std::int32_t Height = 0;
 };
 
-// Light grey ink made darker, paper left white: the hairline minus sign
-// (U+2212) of a small font is a grey line a pixel thick, which enlarged is a
-// pale band the recogniser passes over.
-std::uint8_t Darkened(double grey) {
+// The grey of the enlarged label: paper white, and with darken, light grey
+// ink made darker. The hairline minus sign (U+2212) of a small font is a
+// grey line a pixel thick, which enlarged is a pale band the recogniser
+// passes over; darkened, it is read, but a decimal point may swell into the
+// digits beside it, so the darkened reading only lends its sign.
+std::uint8_t Shade(double grey, bool darken) {
     constexpr double kPaper = 235.0;
-    const double g = grey >= kPaper ? 255.0 : grey * (grey / kPaper) * (grey / kPaper);
+    const double g = grey >= kPaper ? 255.0
+                     : darken       ? grey * (grey / kPaper) * (grey / kPaper)
+                                    : grey;
     return static_cast<std::uint8_t>(std::clamp(std::lround(g), 0L, 255L));
 }
 
@@ -88,7 +94,7 @@ TRect Margined(const TPixelView& picture, TRect box) {
 
 // The box and the pale rim of its ink, in grey, enlarged so that the text
 // is about kTargetTextHeight tall, on a white border.
-TGreyImage PrepareLabel(const TPixelView& picture, TRect box, double squeeze) {
+TGreyImage PrepareLabel(const TPixelView& picture, TRect box, double squeeze, bool darken) {
     const TRect crop = Margined(picture, box);
     const std::int32_t left = crop.Left, top = crop.Top, right = crop.Right, bottom = crop.Bottom;
     const std::int32_t cropWidth = right - left + 1;
@@ -121,7 +127,7 @@ TGreyImage PrepareLabel(const TPixelView& picture, TRect box, double squeeze) {
             const double fx = sx - x0;
             const double top0 = source(x0, y0) * (1 - fx) + source(x0 + 1, y0) * fx;
             const double bottom0 = source(x0, y0 + 1) * (1 - fx) + source(x0 + 1, y0 + 1) * fx;
-            row[x + kWhiteBorder] = Darkened(top0 * (1 - fy) + bottom0 * fy);
+            row[x + kWhiteBorder] = Shade(top0 * (1 - fy) + bottom0 * fy, darken);
         }
     }
     return out;
@@ -142,6 +148,33 @@ TLabelText Recognised(tesseract::TessBaseAPI& api) {
         result.Text = Trimmed(text.get());
     if (!result.Text.empty())
         result.Confidence = std::clamp(api.MeanTextConf(), 0, 100);
+    return result;
+}
+
+// The label read from its prepared image. A picture stretched wider than
+// tall into the window makes its digits wide, and a wide 0 or 8 is nothing
+// the recogniser knows: when the label reads as no number, it is tried
+// again narrowed (the last reading is kept if none is a number).
+TLabelText ReadShaded(tesseract::TessBaseAPI& api, const TPixelView& picture, TRect box,
+                      bool darken) {
+    TLabelText result;
+    for (const double squeeze : {1.0, 0.75, 0.6}) {
+        const TGreyImage label = PrepareLabel(picture, box, squeeze, darken);
+        api.SetImage(label.Pixels.data(), label.Width, label.Height, 1, label.Width);
+        // The enlarged label stands for print at about this resolution;
+        // without it Tesseract warns and guesses.
+        api.SetSourceResolution(300);
+        result = Recognised(api);
+        // A lone digit often reads as nothing as a line of text, and as
+        // itself as a word.
+        if (result.Text.empty()) {
+            api.SetPageSegMode(tesseract::PSM_SINGLE_WORD);
+            result = Recognised(api);
+            api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+        }
+        if (ParseLabelNumber(result.Text))
+            break;
+    }
     return result;
 }
 
@@ -186,28 +219,17 @@ TLabelText TTesseractLabelReader::Read(const TPixelView& picture, TRect box) {
     if (box.Right < 0 || box.Bottom < 0 || box.Left >= picture.Width || box.Top >= picture.Height)
         return {};
 
-    tesseract::TessBaseAPI& api = engine_->Api;
-    // A picture stretched wider than tall into the window makes its digits
-    // wide, and a wide 0 or 8 is nothing the recogniser knows: when the
-    // label reads as nothing, it is tried again narrowed.
-    TLabelText result;
-    for (const double squeeze : {1.0, 0.75, 0.6}) {
-        const TGreyImage label = PrepareLabel(picture, box, squeeze);
-        api.SetImage(label.Pixels.data(), label.Width, label.Height, 1, label.Width);
-        // The enlarged label stands for print at about this resolution;
-        // without it Tesseract warns and guesses.
-        api.SetSourceResolution(300);
-        result = Recognised(api);
-        // A lone digit often reads as nothing as a line of text, and as
-        // itself as a word.
-        if (result.Text.empty()) {
-            api.SetPageSegMode(tesseract::PSM_SINGLE_WORD);
-            result = Recognised(api);
-            api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
-        }
-        if (!result.Text.empty())
-            break;
+    const TLabelText plain = ReadShaded(engine_->Api, picture, box, false);
+    TLabelText result = plain;
+    if (!ParseLabelNumber(plain.Text) || plain.Text[0] != '-') {
+        const TLabelText dark = ReadShaded(engine_->Api, picture, box, true);
+        const bool onlySign = dark.Text.size() == plain.Text.size() + 1 && dark.Text[0] == '-' &&
+                              dark.Text.compare(1, std::string::npos, plain.Text) == 0;
+        // The same text read both ways: as sure as the surer reading.
+        if (!ParseLabelNumber(plain.Text) || onlySign ||
+            (dark.Text == plain.Text && dark.Confidence > plain.Confidence))
+            result = dark;
     }
-    api.Clear();
+    engine_->Api.Clear();
     return result;
 }
