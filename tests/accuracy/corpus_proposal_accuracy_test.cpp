@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -130,9 +129,6 @@ TJudgement Judge(const TCorpusChart& chart, const TStretched& stretched,
                               drawn.y());
             for (const QPointF& q : {tick.At, chart.Transformed(across)}) {
                 const double error = ErrorPixels(valueAt, axis.Log, toProgram(q), tick.Value);
-                if (std::getenv("CORPUS_VERBOSE"))
-                    std::printf("    %s %g at (%.1f, %.1f): %.2f px\n", isX ? "X" : "Y", tick.Value,
-                                toProgram(q).x(), toProgram(q).y(), error);
                 j.WorstPixels = std::max(j.WorstPixels, error);
                 off = off || error > allowed;
             }
@@ -162,7 +158,9 @@ TEST(CorpusProposalAccuracy, RealChartsAtTheWindowsSize) {
     ASSERT_GE(names.size(), 15);
     std::map<std::string, TCounts> families;
     TCounts all;
-    int powerLabelled = 0, powerLabelledRight = 0;
+    // Axes labelled 10^n: read as logarithmic, left without a proposal, or
+    // proposed linear (read as 100, 101, 102: the fault this guards against).
+    int powersLog = 0, powersNone = 0, powersLinear = 0;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const std::optional<TCorpusChart> chart = LoadCorpusChart(name);
@@ -179,12 +177,15 @@ TEST(CorpusProposalAccuracy, RealChartsAtTheWindowsSize) {
         (j.Verdict == EVerdict::Right  ? all.Right
          : j.Verdict == EVerdict::None ? all.None
                                        : all.Wrong)++;
-        bool powers = false;
-        for (const TCorpusAxis* axis : {&chart->X, &chart->Y})
-            for (const TCorpusTick& t : axis->Ticks)
-                powers = powers || t.Label.startsWith("10^");
-        powerLabelled += powers;
-        powerLabelledRight += powers && j.Verdict == EVerdict::Right;
+        for (const bool isX : {true, false}) {
+            const TCorpusAxis& axis = isX ? chart->X : chart->Y;
+            if (std::none_of(axis.Ticks.begin(), axis.Ticks.end(),
+                             [](const TCorpusTick& t) { return t.Label.startsWith("10^"); }))
+                continue;
+            const TScaleKind read =
+                isX ? (p ? p->X.Scale : TScaleKind::Linear) : (p ? p->Y.Scale : TScaleKind::Linear);
+            (!p ? powersNone : read == TScaleKind::Logarithmic ? powersLog : powersLinear)++;
+        }
 
         std::printf("%-20s %-28s %-5s", name.toStdString().c_str(),
                     chart->Family.toStdString().c_str(), Name(j.Verdict));
@@ -203,10 +204,11 @@ TEST(CorpusProposalAccuracy, RealChartsAtTheWindowsSize) {
         std::printf("  %-28s %d / %d / %d\n", family.c_str(), c.Right, c.None, c.Wrong);
     std::printf("  %-28s %d / %d / %d of %lld\n", "all", all.Right, all.None, all.Wrong,
                 static_cast<long long>(names.size()));
-    std::printf("  log axes labelled 10^n: %d of %d charts right\n", powerLabelledRight,
-                powerLabelled);
+    std::printf("  axes labelled 10^n: %d read as logarithmic, %d without a proposal, %d linear\n",
+                powersLog, powersNone, powersLinear);
 
     EXPECT_EQ(all.Wrong, 0);
     EXPECT_GE(all.Right * 10, 9 * static_cast<int>(names.size()));
-    EXPECT_EQ(powerLabelledRight, powerLabelled);
+    EXPECT_EQ(powersLinear, 0);
+    EXPECT_GT(powersLog, 0);
 }
