@@ -268,12 +268,14 @@ TPoint WholePointNear(TPointF end, TPointF origin) {
 // The two references: whole pixels, as the user would click, each up to half
 // a pixel from its tick, which tilts the calibration; and the ticks
 // themselves may be drawn snapped to whole pixels. Of the pairs of agreeing
-// ticks at least half the axis apart, the one whose calibration puts every
-// agreeing tick's value nearest that tick.
-std::pair<const TReading*, const TReading*> ReferencePair(const std::vector<TReading>& kept,
+// ticks at least half their spread apart, the one whose calibration puts
+// every agreeing tick's value nearest that tick, and the values at the ends
+// of the axis line nearest where all the agreeing ticks together put them.
+std::pair<const TReading*, const TReading*> ReferencePair(const TAxisFit& fit,
                                                           const std::vector<TFoundTick>& ticks,
                                                           TPointF origin, TUnit dir,
-                                                          TScaleKind scale) {
+                                                          const TFoundLine& line) {
+    const std::vector<TReading>& kept = fit.Kept;
     auto clicked = [&](const TReading& r) {
         const TPoint p = Rounded(ticks[r.Tick].At);
         return AlongAxis({double(p.X), double(p.Y)}, origin, dir);
@@ -283,6 +285,14 @@ std::pair<const TReading*, const TReading*> ReferencePair(const std::vector<TRea
         lowest = std::min(lowest, r.Along);
         highest = std::max(highest, r.Along);
     }
+    // Where the agreeing ticks put the measures at the ends of the line.
+    std::vector<std::pair<double, double>> checks; // measure, position
+    for (const TReading& r : kept)
+        checks.push_back({Measure(r.Value, fit.Scale), r.Along});
+    for (const TPointF end : {line.From, line.To}) {
+        const double along = AlongAxis(end, origin, dir);
+        checks.push_back({(along - fit.Line.At0) / fit.Line.PerMeasure, along});
+    }
     std::pair<const TReading*, const TReading*> best{nullptr, nullptr};
     double bestError = 0.0, bestSpan = 0.0;
     for (const TReading& a : kept)
@@ -290,13 +300,12 @@ std::pair<const TReading*, const TReading*> ReferencePair(const std::vector<TRea
             const double span = b.Along - a.Along;
             if (span < 0.5 * (highest - lowest))
                 continue;
-            const double ma = Measure(a.Value, scale), mb = Measure(b.Value, scale);
+            const double ma = Measure(a.Value, fit.Scale), mb = Measure(b.Value, fit.Scale);
             const double pa = clicked(a), pb = clicked(b);
             double error = 0.0;
-            for (const TReading& r : kept)
-                error = std::max(
-                    error, std::fabs(pa + (Measure(r.Value, scale) - ma) * (pb - pa) / (mb - ma) -
-                                     r.Along));
+            for (const auto& [m, position] : checks)
+                error =
+                    std::max(error, std::fabs(pa + (m - ma) * (pb - pa) / (mb - ma) - position));
             if (!best.first || error < bestError - 1e-9 ||
                 (error < bestError + 1e-9 && span > bestSpan)) {
                 best = {&a, &b};
@@ -380,7 +389,7 @@ std::optional<TAxisResult> ProposeAxis(const TPixelView& picture, const TFoundLi
     if (!fit)
         return std::nullopt;
 
-    const auto [first, last] = ReferencePair(fit->Kept, ticks, origin, dir, fit->Scale);
+    const auto [first, last] = ReferencePair(*fit, ticks, origin, dir, line);
     TAxisResult result;
     result.Axis.RefPt1 = Rounded(ticks[first->Tick].At);
     result.Axis.RefPt2 = Rounded(ticks[last->Tick].At);
