@@ -11,7 +11,8 @@
 //
 // The ends of an axis are not set apart when looking for ticks: a frame's
 // side at an end reaches too far to pass for a tick, while the tick often
-// drawn at the last value is kept. Only the crossing is left out.
+// drawn at the last value is kept, on the other side of the line from the
+// frame's side too. Only the crossing is left out.
 #include "axisfind/axis_search.h"
 
 #include "axisfind/axis_lines.h"
