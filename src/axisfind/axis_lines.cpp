@@ -11,7 +11,8 @@
 
 TGreyPicture::TGreyPicture(const TPixelView& picture)
     : width_(picture.Width), height_(picture.Height),
-      lum_(static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height)) {
+      lum_(static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height)),
+      source_(picture) {
     std::uint8_t* out = lum_.data();
     for (std::int32_t y = 0; y < height_; ++y) {
         const std::uint32_t* line = picture.Line(y);
@@ -27,6 +28,8 @@ TGreyPicture TGreyPicture::Transposed() const {
     TGreyPicture t;
     t.width_ = height_;
     t.height_ = width_;
+    t.source_ = source_;
+    t.transposed_ = !transposed_;
     t.lum_.resize(lum_.size());
     // In tiles, so that both the reads and the writes stay in the cache.
     constexpr std::int32_t kTile = 64;
@@ -49,6 +52,16 @@ double TGreyPicture::Sample(double u, double v) const {
     const double top = (1.0 - au) * AtOrWhite(u0, v0) + au * AtOrWhite(u0 + 1, v0);
     const double bottom = (1.0 - au) * AtOrWhite(u0, v0 + 1) + au * AtOrWhite(u0 + 1, v0 + 1);
     return (1.0 - av) * top + av * bottom;
+}
+
+bool TGreyPicture::Neutral(std::int32_t u, std::int32_t v) const {
+    // JPEG's colour noise around black text stays well under this.
+    constexpr std::uint32_t kMaxSpread = 40;
+    if (u < 0 || v < 0 || u >= width_ || v >= height_)
+        return true;
+    const std::uint32_t c = transposed_ ? source_.Line(u)[v] : source_.Line(v)[u];
+    const std::uint32_t r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+    return std::max({r, g, b}) - std::min({r, g, b}) <= kMaxSpread;
 }
 
 namespace {

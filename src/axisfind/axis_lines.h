@@ -29,12 +29,18 @@ public:
     }
     // Interpolated between the four nearest pixels; white outside.
     double Sample(double u, double v) const;
+    // Whether the pixel is black or a grey (its channels nearly equal), as
+    // printed text is, rather than a colour: the picture it was made from is
+    // read, which must outlive this copy.
+    bool Neutral(std::int32_t u, std::int32_t v) const;
 
 private:
     TGreyPicture() = default;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::vector<std::uint8_t> lum_;
+    TPixelView source_{};
+    bool transposed_ = false;
 };
 
 // A line along the rows: v = Offset + Slope * u, dark from From to To (u).

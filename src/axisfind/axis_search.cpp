@@ -4,12 +4,15 @@
 // within 6.5 degrees. The pairs that meet are put in order: the lower-left
 // corner of L-shaped axes or of a frame first, then axes crossing inside the
 // plot, then any other meeting; among equals, the longer pair. Of the first
-// few, the one with the most ticks wins, the first on a tie. With no pair
+// few, the first with at least three quarters as many ticks as the one with
+// the most wins (the lower-left corner of a frame whose ticks are mirrored
+// on the top and right has about as many as the upper-right). With no pair
 // that meets there is nothing to propose.
 //
 // The ends of an axis are not set apart when looking for ticks: a frame's
 // side at an end reaches too far to pass for a tick, while the tick often
-// drawn at the last value is kept. Only the crossing is left out.
+// drawn at the last value is kept, on the other side of the line from the
+// frame's side too. Only the crossing is left out.
 #include "axisfind/axis_search.h"
 
 #include "axisfind/axis_lines.h"
@@ -64,8 +67,9 @@ TTicks TicksOf(const TGreyPicture& grey, const TGreyPicture& transposed, const T
             FindRowTicks(transposed, v, pair.Meeting.Y, h.Thickness / 2.0 + 3.0)};
 }
 
-// The pairs that meet, in order of preference; of the first few, the one
-// with the most ticks: axes crossing inside a bare frame are the axes.
+// The pairs that meet, in order of preference; of the first few, the first
+// with nearly as many ticks as the one with the most: axes crossing inside
+// a bare frame are the axes.
 std::optional<std::pair<TPair, TTicks>> BestPair(const TGreyPicture& grey,
                                                  const TGreyPicture& transposed,
                                                  const std::vector<TRowLine>& rows,
@@ -80,14 +84,20 @@ std::optional<std::pair<TPair, TTicks>> BestPair(const TGreyPicture& grey,
     });
     if (pairs.size() > kPairsWeighed)
         pairs.resize(kPairsWeighed);
-    std::optional<std::pair<TPair, TTicks>> best;
+    std::vector<std::pair<TPair, TTicks>> weighed;
+    std::size_t most = 0;
     for (const TPair& pair : pairs) {
         TTicks ticks = TicksOf(grey, transposed, pair);
-        if (!best ||
-            ticks.X.size() + ticks.Y.size() > best->second.X.size() + best->second.Y.size())
-            best.emplace(pair, std::move(ticks));
+        most = std::max(most, ticks.X.size() + ticks.Y.size());
+        weighed.emplace_back(pair, std::move(ticks));
     }
-    return best;
+    // A frame whose ticks are mirrored on the top and right sides shows
+    // about as many there: the first in order of preference with nearly
+    // the most ticks.
+    for (auto& candidate : weighed)
+        if (4 * (candidate.second.X.size() + candidate.second.Y.size()) >= 3 * most)
+            return std::move(candidate);
+    return std::nullopt;
 }
 
 double MedianSpacing(const std::vector<TRowTick>& ticks) {

@@ -2,12 +2,14 @@
 #include "axisfind/calib_proposal.h"
 
 #include "axisfind/label_number.h"
+#include "axisfind/label_power.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Recognition misreads a label now and then, and a misread label must not
@@ -160,7 +162,7 @@ struct TAxisFit {
 // The largest set of readings on one line through two of them, refitted to
 // all of them, for one scale.
 std::optional<TAxisFit> BestFit(const std::vector<TReading>& readings, TScaleKind scale,
-                                double tolerance) {
+                                double tolerance, double sense) {
     std::vector<TReading> usable;
     for (const TReading& r : readings)
         if (scale == TScaleKind::Linear || r.Value > 0)
@@ -169,7 +171,7 @@ std::optional<TAxisFit> BestFit(const std::vector<TReading>& readings, TScaleKin
     for (std::size_t i = 0; i < usable.size(); ++i)
         for (std::size_t j = i + 1; j < usable.size(); ++j) {
             const std::optional<TLine> line = LineThrough(usable[i], usable[j], scale);
-            if (!line)
+            if (!line || !(line->PerMeasure * sense > 0))
                 continue;
             std::vector<TReading> kept = Agreeing(usable, *line, scale, tolerance);
             if (kept.size() > best.size())
@@ -178,24 +180,37 @@ std::optional<TAxisFit> BestFit(const std::vector<TReading>& readings, TScaleKin
     if (best.size() < kMinAgreeing)
         return std::nullopt;
     const std::optional<TLine> refit = LeastSquares(best, scale);
-    if (!refit || Agreeing(best, *refit, scale, tolerance).size() != best.size())
+    if (!refit || !(refit->PerMeasure * sense > 0) ||
+        Agreeing(best, *refit, scale, tolerance).size() != best.size())
         return std::nullopt;
     return TAxisFit{std::move(best), scale, *refit};
 }
 
 // The scale and ticks one axis shows, or nothing when its labels do not
 // make one clear case.
-std::optional<TAxisFit> FitAxis(const std::vector<TReading>& readings, double tolerance) {
-    std::optional<TAxisFit> linear = BestFit(readings, TScaleKind::Linear, tolerance);
-    std::optional<TAxisFit> log = BestFit(readings, TScaleKind::Logarithmic, tolerance);
+// sense: +1 when values must grow along the axis line's direction, -1 when
+// against it.
+std::optional<TAxisFit> FitAxis(const std::vector<TReading>& readings, double tolerance,
+                                double sense) {
+    std::optional<TAxisFit> linear = BestFit(readings, TScaleKind::Linear, tolerance, sense);
+    std::optional<TAxisFit> log = BestFit(readings, TScaleKind::Logarithmic, tolerance, sense);
     // Values with a ratio close to 1 fit both; over so short a range they
     // are the same, and linear is what such a chart means.
     std::optional<TAxisFit>& fit =
         log && (!linear || log->Kept.size() > linear->Kept.size()) ? log : linear;
     if (!fit)
         return std::nullopt;
-    // Most of the labels read must agree: three out of ten is chance.
-    if (2 * fit->Kept.size() <= readings.size())
+    // Most of the labels read must agree: three out of ten is chance. A label
+    // that reads as the agreeing line's value there but for its sign lost its
+    // minus sign in the reading (a hairline U+2212): it neither agrees nor
+    // counts against.
+    std::size_t signless = 0;
+    if (fit->Scale == TScaleKind::Linear)
+        for (const TReading& r : readings)
+            signless += r.Value > 0 &&
+                        std::fabs(r.Along - fit->Line.Position(-r.Value)) <= tolerance &&
+                        std::fabs(r.Along - fit->Line.Position(r.Value)) > tolerance;
+    if (2 * fit->Kept.size() <= readings.size() - signless)
         return std::nullopt;
     if (!RoundNumbers(fit->Kept, fit->Scale))
         return std::nullopt;
@@ -224,14 +239,124 @@ TPointF FarEnd(const TFoundLine& line, TPointF origin, const TAxisFit& fit) {
     return fit.Line.PerMeasure > 0 ? line.To : line.From;
 }
 
+// A whole pixel near the far end of the axis line: the axis' direction runs
+// from the origin, itself rounded to a whole pixel, through it; so of the
+// pixels over the last tenth of the line, the one nearest the line moved
+// with the origin's rounding (the end on a tie).
+TPoint WholePointNear(TPointF end, TPointF origin) {
+    const double dx = origin.X - end.X, dy = origin.Y - end.Y;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0))
+        return Rounded(end);
+    const double ux = dx / length, uy = dy / length;
+    const TPoint o = Rounded(origin);
+    const double shiftX = o.X - origin.X, shiftY = o.Y - origin.Y;
+    TPoint best = Rounded(end);
+    double bestOff = 1e9;
+    for (int k = 0; k <= static_cast<int>(0.1 * length); ++k) {
+        const TPointF p{end.X + k * ux + shiftX, end.Y + k * uy + shiftY};
+        const TPoint whole = Rounded(p);
+        const double off = std::fabs((whole.X - p.X) * uy - (whole.Y - p.Y) * ux);
+        if (off < bestOff - 1e-9) {
+            best = whole;
+            bestOff = off;
+        }
+    }
+    return best;
+}
+
+// The two references: whole pixels, as the user would click, each up to half
+// a pixel from its tick, which tilts the calibration; and the ticks
+// themselves may be drawn snapped to whole pixels. Of the pairs of agreeing
+// ticks at least half their spread apart, the one whose calibration puts
+// every agreeing tick's value nearest that tick, and the values at the ends
+// of the axis line nearest where all the agreeing ticks together put them.
+std::pair<const TReading*, const TReading*> ReferencePair(const TAxisFit& fit,
+                                                          const std::vector<TFoundTick>& ticks,
+                                                          TPointF origin, TUnit dir,
+                                                          const TFoundLine& line) {
+    const std::vector<TReading>& kept = fit.Kept;
+    auto clicked = [&](const TReading& r) {
+        const TPoint p = Rounded(ticks[r.Tick].At);
+        return AlongAxis({double(p.X), double(p.Y)}, origin, dir);
+    };
+    double lowest = kept.front().Along, highest = kept.front().Along;
+    for (const TReading& r : kept) {
+        lowest = std::min(lowest, r.Along);
+        highest = std::max(highest, r.Along);
+    }
+    // Where the agreeing ticks put the measures at the ends of the line.
+    std::vector<std::pair<double, double>> checks; // measure, position
+    for (const TReading& r : kept)
+        checks.push_back({Measure(r.Value, fit.Scale), r.Along});
+    for (const TPointF end : {line.From, line.To}) {
+        const double along = AlongAxis(end, origin, dir);
+        checks.push_back({(along - fit.Line.At0) / fit.Line.PerMeasure, along});
+    }
+    std::pair<const TReading*, const TReading*> best{nullptr, nullptr};
+    double bestError = 0.0, bestSpan = 0.0;
+    for (const TReading& a : kept)
+        for (const TReading& b : kept) {
+            const double span = b.Along - a.Along;
+            if (span < 0.5 * (highest - lowest))
+                continue;
+            const double ma = Measure(a.Value, fit.Scale), mb = Measure(b.Value, fit.Scale);
+            const double pa = clicked(a), pb = clicked(b);
+            double error = 0.0;
+            for (const auto& [m, position] : checks)
+                error =
+                    std::max(error, std::fabs(pa + (m - ma) * (pb - pa) / (mb - ma) - position));
+            if (!best.first || error < bestError - 1e-9 ||
+                (error < bestError + 1e-9 && span > bestSpan)) {
+                best = {&a, &b};
+                bestError = error;
+                bestSpan = span;
+            }
+        }
+    return best;
+}
+
+struct TLabelValue {
+    double Value = 0.0;
+    double Confidence = 0.0;
+};
+
+// The number a label prints: a power (10 and a raised exponent, each read
+// on its own) or a plain number. A power's exponent is a whole number.
+std::optional<TLabelValue> ReadLabel(const TPixelView& picture, TRect box, TLabelReader& reader) {
+    const std::optional<TPowerLabel> power = FindPowerLabel(picture, box);
+    if (!power) {
+        const TLabelText text = reader.Read(picture, box);
+        const std::optional<double> value = ParseLabelNumber(text.Text);
+        if (!value)
+            return std::nullopt;
+        return TLabelValue{*value, text.Confidence};
+    }
+    const TLabelText baseText = reader.Read(picture, power->Base);
+    const TLabelText exponentText = reader.Read(picture, power->Exponent);
+    const std::optional<double> base = ParseLabelNumber(baseText.Text);
+    std::optional<double> exponent = ParseLabelNumber(exponentText.Text);
+    if (!base || !exponent || !(*base > 1) || *exponent != std::round(*exponent))
+        return std::nullopt;
+    if (power->NegativeExponent) {
+        // The dash was seen; a sign read as well would be the same dash.
+        exponent = -std::fabs(*exponent);
+    }
+    const double value = std::pow(*base, *exponent);
+    if (!std::isfinite(value) || !(value > 0))
+        return std::nullopt;
+    return TLabelValue{value, std::min(baseText.Confidence, exponentText.Confidence)};
+}
+
 struct TAxisResult {
     TProposedAxis Axis;
     TPoint AxisPt;
 };
 
+// growing: the way values grow on the picture, (1, 0) for X, (0, -1) for Y.
 std::optional<TAxisResult> ProposeAxis(const TPixelView& picture, const TFoundLine& line,
                                        const std::vector<TFoundTick>& ticks, TPointF origin,
-                                       TLabelReader& reader) {
+                                       TUnit growing, TLabelReader& reader) {
     const TUnit dir = Direction(line);
     if (dir.X == 0 && dir.Y == 0)
         return std::nullopt;
@@ -244,9 +369,8 @@ std::optional<TAxisResult> ProposeAxis(const TPixelView& picture, const TFoundLi
         const TRect box = ticks[i].LabelBox;
         if (box.Right < box.Left || box.Bottom < box.Top)
             continue;
-        const TLabelText text = reader.Read(picture, box);
-        if (const std::optional<double> value = ParseLabelNumber(text.Text))
-            readings.push_back({i, along, *value, text.Confidence});
+        if (const std::optional<TLabelValue> value = ReadLabel(picture, box, reader))
+            readings.push_back({i, along, value->Value, value->Confidence});
     }
 
     std::sort(positions.begin(), positions.end());
@@ -257,20 +381,22 @@ std::optional<TAxisResult> ProposeAxis(const TPixelView& picture, const TFoundLi
     if (spacing < kMinTickSpacing)
         return std::nullopt;
 
-    const std::optional<TAxisFit> fit = FitAxis(readings, kResidualOfSpacing * spacing);
+    // Values grow to the right along X and upwards along Y: printed the
+    // other way round, they are more likely negative values whose minus
+    // signs went unread, or exponents whose did.
+    const double sense = dir.X * growing.X + dir.Y * growing.Y > 0 ? 1.0 : -1.0;
+    const std::optional<TAxisFit> fit = FitAxis(readings, kResidualOfSpacing * spacing, sense);
     if (!fit)
         return std::nullopt;
 
-    const auto [first, last] =
-        std::minmax_element(fit->Kept.begin(), fit->Kept.end(),
-                            [](const TReading& a, const TReading& b) { return a.Along < b.Along; });
+    const auto [first, last] = ReferencePair(*fit, ticks, origin, dir, line);
     TAxisResult result;
     result.Axis.RefPt1 = Rounded(ticks[first->Tick].At);
     result.Axis.RefPt2 = Rounded(ticks[last->Tick].At);
     result.Axis.RefVal1 = first->Value;
     result.Axis.RefVal2 = last->Value;
     result.Axis.Scale = fit->Scale;
-    result.AxisPt = Rounded(FarEnd(line, origin, *fit));
+    result.AxisPt = WholePointNear(FarEnd(line, origin, *fit), origin);
     return result;
 }
 
@@ -286,11 +412,11 @@ std::optional<TCalibProposal> ProposeCalibration(const TPixelView& picture, TLab
 std::optional<TCalibProposal> ProposeCalibration(const TPixelView& picture, const TFoundAxes& axes,
                                                  TLabelReader& reader) {
     const std::optional<TAxisResult> x =
-        ProposeAxis(picture, axes.AxisX, axes.TicksX, axes.Origin, reader);
+        ProposeAxis(picture, axes.AxisX, axes.TicksX, axes.Origin, {1.0, 0.0}, reader);
     if (!x)
         return std::nullopt;
     const std::optional<TAxisResult> y =
-        ProposeAxis(picture, axes.AxisY, axes.TicksY, axes.Origin, reader);
+        ProposeAxis(picture, axes.AxisY, axes.TicksY, axes.Origin, {0.0, -1.0}, reader);
     if (!y)
         return std::nullopt;
     TCalibProposal proposal;

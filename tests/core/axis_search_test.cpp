@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <cstdint>
 
@@ -123,6 +124,47 @@ TEST(AxisSearch, FindsLinesJustLongEnough) {
     pic.Fill({10, 190, 10 + 300 * 40 / 100, 190}, kBlack);
     pic.Fill({10, 190 - 200 * 40 / 100, 10, 190}, kBlack);
     EXPECT_TRUE(FindAxes(pic.View()).has_value());
+}
+
+// A logarithmic Y axis: long ticks at the decades, every 60 pixels up from
+// the X axis, and short ones at 2 to 9 times each, unevenly spaced. The
+// long ones are the ticks; the short ones would hide their spacing.
+TEST(AxisSearch, KeepsTheMajorTicksOfALogarithmicAxis) {
+    TTestPicture pic(400, 200, kWhite);
+    pic.Fill({60, 190, 380, 190}, kBlack);
+    pic.Fill({60, 5, 60, 190}, kBlack);
+    for (std::int32_t x = 100; x <= 380; x += 40)
+        pic.Fill({x, 191, x, 196}, kBlack);
+    for (std::int32_t decade = 0; decade < 3; ++decade) {
+        const std::int32_t y0 = 190 - 60 * decade;
+        if (decade > 0)
+            pic.Fill({54, y0, 59, y0}, kBlack);
+        for (int m = 2; m <= 9; ++m) {
+            const auto y = static_cast<std::int32_t>(std::lround(y0 - 60 * std::log10(m)));
+            pic.Fill({57, y, 59, y}, kBlack);
+        }
+    }
+    const auto axes = FindAxes(pic.View());
+    ASSERT_TRUE(axes.has_value());
+    ASSERT_EQ(axes->TicksY.size(), 2u);
+    EXPECT_NEAR(axes->TicksY[0].At.Y, 130.0, 0.05);
+    EXPECT_NEAR(axes->TicksY[1].At.Y, 70.0, 0.05);
+}
+
+// A box with ticks outside on its lower side, the last one under the box's
+// right side, which goes on upwards from there.
+TEST(AxisSearch, FindsTheLastTickUnderAFramesSide) {
+    TTestPicture pic(400, 200, kWhite);
+    pic.Fill({60, 160, 380, 160}, kBlack);
+    pic.Fill({60, 20, 380, 20}, kBlack);
+    pic.Fill({60, 20, 60, 160}, kBlack);
+    pic.Fill({380, 20, 380, 160}, kBlack);
+    for (std::int32_t x = 100; x <= 380; x += 40)
+        pic.Fill({x, 161, x, 166}, kBlack);
+    const auto axes = FindAxes(pic.View());
+    ASSERT_TRUE(axes.has_value());
+    ASSERT_EQ(axes->TicksX.size(), 8u);
+    EXPECT_NEAR(axes->TicksX.back().At.X, 380.0, 0.05);
 }
 
 TEST(AxisSearch, FindsNothingInAnEmptyView) {

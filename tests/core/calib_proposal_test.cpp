@@ -1,4 +1,5 @@
 #include "axisfind/calib_proposal.h"
+#include "test_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,8 @@ TEST(ProposeCalibration, ProposesNothingWithoutClearAgreement) {
         {"every 0 read as 8", {"8", "18", "28", "38", "48", "58"}},
         {"every 1 read as 7", {"7", "70", "700", "7000"}},
         {"the recogniser doubts them", kZeroToTen, 10.0},
+        // Falling to the right: negative values whose minus signs went unread.
+        {"values falling to the right", {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -153,4 +156,26 @@ TEST(ProposeCalibration, ProposesNothingWithoutClearAgreement) {
         chart.Reader.Confidence = c.confidence;
         EXPECT_FALSE(Propose(chart));
     }
+}
+
+// Powers of ten printed as 10 and a raised exponent: each part read on its
+// own. Read whole, "10" and a raised "2" is "102", and 100, 101, 102, 103
+// would make a linear axis.
+TEST(ProposeCalibration, ReadsPowersOfTenAsABaseAndARaisedExponent) {
+    TScriptedChart chart = CornerChart(kZeroToTen, {});
+    TTestPicture pic(800, 500, 0x00FFFFFF);
+    for (int k = 0; k < 4; ++k) {
+        const int y = 400 - kSpacing * k;
+        chart.Axes.TicksY.push_back({{100.0, double(y)}, {60, y - 5, 90, y + 5}});
+        pic.Fill({62, y - 2, 63, y + 5}, 0x00000000); // 1
+        pic.Fill({66, y - 2, 71, y + 5}, 0x00000000); // 0, as a block
+        pic.Fill({74, y - 5, 77, y}, 0x00000000);     // the exponent
+        chart.Reader.Texts[{60, y - 5}] = "10" + std::to_string(k);
+        chart.Reader.Texts[{62, y - 2}] = "10";
+        chart.Reader.Texts[{74, y - 5}] = std::to_string(k);
+    }
+    const std::optional<TCalibProposal> p =
+        ProposeCalibration(pic.View(), chart.Axes, chart.Reader);
+    ASSERT_TRUE(p);
+    ExpectAxis(p->Y, {100, 400}, 1, {100, 220}, 1000, TScaleKind::Logarithmic);
 }

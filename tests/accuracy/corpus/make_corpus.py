@@ -2,10 +2,11 @@
 """Draws the corpus of real charts and writes each one's truth beside it.
 
 Needs Debian's python3-matplotlib and gnuplot-nox, and the fonts named below
-(fonts-liberation, fonts-freefont-ttf); none of them is needed to run the tests,
-which read the checked-in pictures and truth. Run from anywhere:
+(fonts-liberation, fonts-freefont-ttf, fonts-urw-base35); none of them is
+needed to run the tests, which read the checked-in pictures and truth. Run
+from anywhere with Debian's own Python (the one that has matplotlib):
 
-    python3 tests/accuracy/corpus/make_corpus.py
+    /usr/bin/python3 tests/accuracy/corpus/make_corpus.py [chart names...]
 
 Coordinates in the truth are picture pixels with x to the right and y down,
 pixel (i, j) covering [i, i+1) x [j, j+1): the centre of the top-left pixel is
