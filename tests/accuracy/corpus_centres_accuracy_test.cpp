@@ -3,17 +3,12 @@
 // stretches them, measured against the charts' truth in their own pixels.
 #include "colorscan/color_range.h"
 #include "colorscan/scan_refine.h"
+#include "corpus_chart.h"
 #include "truth_stats.h"
 #include "view_of.h"
 #include "work/region.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,64 +21,26 @@
 
 namespace {
 
-struct TPlace {
-    double X, Y;
-};
+using TPlace = TCorpusPlace;
 
-// One curve or one series of markers of a chart, in the chart's pixels
-// (pixel (i, j) covers [i, i+1) x [j, j+1)).
-struct TCorpusSeries {
-    QColor Colour;
-    std::vector<TPlace> Places; // a curve's polyline, or the markers' centres
-    double MarkerSize = 0.0;
-};
-
-struct TCorpusChart {
-    std::string Name;
-    std::string Family;
-    QImage Picture;
-    std::vector<TCorpusSeries> Curves;
-    std::vector<TCorpusSeries> Markers;
-};
-
-std::vector<TPlace> PlacesOf(const QJsonArray& points) {
-    std::vector<TPlace> places;
-    for (const QJsonValue& p : points)
-        places.push_back({p.toArray()[0].toDouble(), p.toArray()[1].toDouble()});
-    return places;
-}
-
-std::vector<TCorpusChart> LoadCorpus() {
-    const QDir folder(QStringLiteral(MIRELDA_CORPUS_DIR));
-    std::vector<TCorpusChart> charts;
-    for (const QString& file : folder.entryList({QStringLiteral("*.json")}, QDir::Files)) {
-        QFile json(folder.filePath(file));
-        if (!json.open(QIODevice::ReadOnly))
-            continue;
-        const QJsonObject truth = QJsonDocument::fromJson(json.readAll()).object();
-        TCorpusChart chart;
-        chart.Name = QFileInfo(file).completeBaseName().toStdString();
-        chart.Family = truth[QStringLiteral("family")].toString().toStdString();
-        if (truth.contains(QStringLiteral("jpeg_quality")))
-            chart.Family +=
-                ", JPEG " + std::to_string(truth[QStringLiteral("jpeg_quality")].toInt());
-        chart.Picture = QImage(folder.filePath(truth[QStringLiteral("picture")].toString()))
-                            .convertToFormat(QImage::Format_RGB32);
-        for (const QJsonValue& c : truth[QStringLiteral("curves")].toArray())
-            chart.Curves.push_back({QColor(c[QStringLiteral("color")].toString()),
-                                    PlacesOf(c[QStringLiteral("points")].toArray())});
-        for (const QJsonValue& m : truth[QStringLiteral("markers")].toArray())
-            chart.Markers.push_back({QColor(m[QStringLiteral("color")].toString()),
-                                     PlacesOf(m[QStringLiteral("centres")].toArray()),
-                                     m[QStringLiteral("size")].toDouble()});
-        charts.push_back(std::move(chart));
-    }
-    return charts;
-}
-
+// Every chart of the corpus, read once.
 const std::vector<TCorpusChart>& Corpus() {
-    static const std::vector<TCorpusChart> charts = LoadCorpus();
+    static const std::vector<TCorpusChart> charts = [] {
+        std::vector<TCorpusChart> all;
+        for (const QString& name : CorpusNames())
+            if (std::optional<TCorpusChart> chart = LoadCorpusChart(name))
+                all.push_back(std::move(*chart));
+        return all;
+    }();
     return charts;
+}
+
+// The family a chart's figures are counted in; a JPEG apart from its family.
+std::string FamilyOf(const TCorpusChart& chart) {
+    std::string family = chart.Family.toStdString();
+    if (chart.JpegQuality != 0)
+        family += ", JPEG " + std::to_string(chart.JpegQuality);
+    return family;
 }
 
 // A range as a user would choose it for one colour on white paper: the
@@ -174,10 +131,10 @@ TEST(CorpusAccuracy, LineCentres) {
                     }
                 }
             PrintLine("corpus lines  ",
-                      chart.Name + " onto " + std::to_string(area.width()) + "x" +
+                      chart.Name.toStdString() + " onto " + std::to_string(area.width()) + "x" +
                           std::to_string(area.height()),
                       figures);
-            families[chart.Family].Add(figures);
+            families[FamilyOf(chart)].Add(figures);
         }
     // In the charts' pixels, as close as on charts painted at the area's own
     // size; a JPEG's noise costs twice that.
@@ -223,10 +180,10 @@ TEST(CorpusAccuracy, MarkerCentres) {
                     }
                 }
             PrintLine("corpus markers",
-                      chart.Name + " onto " + std::to_string(area.width()) + "x" +
+                      chart.Name.toStdString() + " onto " + std::to_string(area.width()) + "x" +
                           std::to_string(area.height()),
                       figures);
-            families[chart.Family].Add(figures);
+            families[FamilyOf(chart)].Add(figures);
         }
     for (const auto& [family, figures] : families) {
         PrintLine("corpus family ", family, figures);

@@ -62,6 +62,17 @@ TCorpusAxis AxisOf(const QJsonObject& o) {
 
 } // namespace
 
+namespace {
+
+std::vector<TCorpusPlace> PlacesOf(const QJsonArray& points) {
+    std::vector<TCorpusPlace> places;
+    for (const QJsonValue& p : points)
+        places.push_back({p.toArray()[0].toDouble(), p.toArray()[1].toDouble()});
+    return places;
+}
+
+} // namespace
+
 std::optional<TCorpusChart> LoadCorpusChart(const QString& name) {
     QFile file(CorpusFolder() + "/" + name + ".json");
     if (!file.open(QIODevice::ReadOnly))
@@ -82,6 +93,12 @@ std::optional<TCorpusChart> LoadCorpusChart(const QString& name) {
                            QPointF(box["right"].toDouble(), box["bottom"].toDouble()));
     chart.X = AxisOf(o["axes"].toObject()["x"].toObject());
     chart.Y = AxisOf(o["axes"].toObject()["y"].toObject());
+    chart.JpegQuality = o["jpeg_quality"].toInt();
+    for (const QJsonValue& c : o["curves"].toArray())
+        chart.Curves.push_back({QColor(c["color"].toString()), PlacesOf(c["points"].toArray())});
+    for (const QJsonValue& m : o["markers"].toArray())
+        chart.Markers.push_back({QColor(m["color"].toString()), PlacesOf(m["centres"].toArray()),
+                                 m["size"].toDouble()});
     return chart;
 }
 

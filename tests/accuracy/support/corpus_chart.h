@@ -2,6 +2,7 @@
 // their truth, as the window would show them: stretched into its picture area.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -29,15 +30,30 @@ struct TCorpusAxis {
     double ValueAt(double pixel) const;
 };
 
+struct TCorpusPlace {
+    double X, Y;
+};
+
+// One curve (the polyline the program stroked) or one series of markers
+// (their centres), in picture pixels.
+struct TCorpusSeries {
+    QColor Colour;
+    std::vector<TCorpusPlace> Places;
+    double MarkerSize = 0.0; // markers: diameter or side
+};
+
 // Truth coordinates are picture pixels with pixel (i, j) covering
 // [i, i+1) x [j, j+1): the corpus README.
 struct TCorpusChart {
     QString Name;
     QString Family;
+    int JpegQuality = 0;                               // 0 for a lossless picture
     QImage Picture;                                    // Format_RGB32, as drawn
     std::array<double, 6> Transform{1, 0, 0, 0, 1, 0}; // applied after the axes' mapping
     QRectF PlotBox;                                    // before the transform
     TCorpusAxis X, Y;
+    std::vector<TCorpusSeries> Curves;
+    std::vector<TCorpusSeries> Markers;
 
     QPointF Transformed(QPointF p) const;
     QPointF Untransformed(QPointF p) const;
