@@ -204,14 +204,19 @@ QImage OnWhite(QImage decoded) {
     return onWhite;
 }
 
+// picture stretched to size by nearest pixel, never by smooth scaling:
+// blending neighbours would make colours that the picture does not have, and
+// change which pixels the colour scan finds. A picture already of the size is
+// handed back as it is.
+QImage Stretched(const QImage& picture, QSize size) {
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 // The decoded picture as both loaders give it: over white at its own
 // resolution, and stretched to size.
 TLoadedPicture Loaded(QImage decoded, QSize size, QString damage) {
     QImage original = OnWhite(std::move(decoded));
-    // Nearest pixel, never smooth scaling: blending neighbours would make
-    // colours that the picture does not have, and change which pixels the
-    // colour scan finds.
-    QImage picture = original.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage picture = Stretched(original, size);
     return TLoadedPicture{std::move(picture), std::move(original), std::move(damage)};
 }
 
@@ -338,5 +343,5 @@ QImage StretchedRegion(const QImage& original, const TRegion& region, QSize size
     // lending the original's bits: it must own its pixels.
     if (part.size() == size)
         return part.copy();
-    return part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return Stretched(part, size);
 }

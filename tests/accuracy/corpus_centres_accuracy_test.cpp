@@ -95,6 +95,33 @@ void PrintLine(const char* what, const std::string& name, const TFigures& f) {
                 f.OffFine);
 }
 
+// Measures every chart that has series of the kind (its Curves or Markers)
+// on each picture area: measure(chart, picture, stretch, figures) scans the
+// chart as the window shows it, stretched; the chart's figures are printed
+// as what, and the figures of each family come back.
+template <class Measure>
+std::map<std::string, TFigures>
+MeasureCorpus(const char* what, std::vector<TCorpusSeries> TCorpusChart::*series, Measure measure) {
+    std::map<std::string, TFigures> families;
+    for (const QSize area : kAreas)
+        for (const TCorpusChart& chart : Corpus()) {
+            if ((chart.*series).empty())
+                continue;
+            const TStretch stretch = StretchOf(TRegion{}, chart.Picture.width(),
+                                               chart.Picture.height(), area.width(), area.height());
+            const QImage picture =
+                StretchedLikeTheProgram(chart.Picture, area.width(), area.height());
+            TFigures figures;
+            measure(chart, picture, stretch, figures);
+            PrintLine(what,
+                      chart.Name.toStdString() + " onto " + std::to_string(area.width()) + "x" +
+                          std::to_string(area.height()),
+                      figures);
+            families[FamilyOf(chart)].Add(figures);
+        }
+    return families;
+}
+
 } // namespace
 
 // Every curve of every chart scanned whole with line centres, on the
@@ -102,17 +129,11 @@ void PrintLine(const char* what, const std::string& name, const TFigures& f) {
 // back to the chart's pixels and measured against its curve's polyline.
 TEST(CorpusAccuracy, LineCentres) {
     ASSERT_FALSE(Corpus().empty());
-    std::map<std::string, TFigures> families;
-    for (const QSize area : kAreas)
-        for (const TCorpusChart& chart : Corpus()) {
-            if (chart.Curves.empty())
-                continue;
-            const TStretch stretch = StretchOf(TRegion{}, chart.Picture.width(),
-                                               chart.Picture.height(), area.width(), area.height());
-            const QImage picture =
-                chart.Picture.scaled(area, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            const TRect whole{0, 0, area.width() - 1, area.height() - 1};
-            TFigures figures;
+    const auto families = MeasureCorpus(
+        "corpus lines  ", &TCorpusChart::Curves,
+        [](const TCorpusChart& chart, const QImage& picture, const TStretch& stretch,
+           TFigures& figures) {
+            const TRect whole{0, 0, picture.width() - 1, picture.height() - 1};
             for (const TCorpusSeries& curve : chart.Curves)
                 for (const bool onOriginal : {false, true}) {
                     TPointList points;
@@ -130,12 +151,7 @@ TEST(CorpusAccuracy, LineCentres) {
                             (onOriginal ? figures.Fine : figures.Alone).push_back(d);
                     }
                 }
-            PrintLine("corpus lines  ",
-                      chart.Name.toStdString() + " onto " + std::to_string(area.width()) + "x" +
-                          std::to_string(area.height()),
-                      figures);
-            families[FamilyOf(chart)].Add(figures);
-        }
+        });
     // In the charts' pixels, as close as on charts painted at the area's own
     // size; a JPEG's noise costs twice that.
     for (const auto& [family, figures] : families) {
@@ -150,17 +166,11 @@ TEST(CorpusAccuracy, LineCentres) {
 // Every series of markers found with marker centres, each truth marker
 // matched to the nearest point found.
 TEST(CorpusAccuracy, MarkerCentres) {
-    std::map<std::string, TFigures> families;
-    for (const QSize area : kAreas)
-        for (const TCorpusChart& chart : Corpus()) {
-            if (chart.Markers.empty())
-                continue;
-            const TStretch stretch = StretchOf(TRegion{}, chart.Picture.width(),
-                                               chart.Picture.height(), area.width(), area.height());
-            const QImage picture =
-                chart.Picture.scaled(area, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            const TRect whole{0, 0, area.width() - 1, area.height() - 1};
-            TFigures figures;
+    const auto families = MeasureCorpus(
+        "corpus markers", &TCorpusChart::Markers,
+        [](const TCorpusChart& chart, const QImage& picture, const TStretch& stretch,
+           TFigures& figures) {
+            const TRect whole{0, 0, picture.width() - 1, picture.height() - 1};
             for (const TCorpusSeries& series : chart.Markers)
                 for (const bool onOriginal : {false, true}) {
                     TPointList found;
@@ -179,12 +189,7 @@ TEST(CorpusAccuracy, MarkerCentres) {
                             (onOriginal ? figures.Fine : figures.Alone).push_back(nearest);
                     }
                 }
-            PrintLine("corpus markers",
-                      chart.Name.toStdString() + " onto " + std::to_string(area.width()) + "x" +
-                          std::to_string(area.height()),
-                      figures);
-            families[FamilyOf(chart)].Add(figures);
-        }
+        });
     for (const auto& [family, figures] : families) {
         PrintLine("corpus family ", family, figures);
         EXPECT_EQ(figures.OffFine, 0) << family;

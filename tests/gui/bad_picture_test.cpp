@@ -86,36 +86,6 @@ QByteArray RandomBytes(int count) {
     return bytes;
 }
 
-// What the work holds, to see that a refusal changed nothing of it.
-struct TWorkSeen {
-    QImage picture;
-    std::vector<std::pair<double, double>> points;
-    TClickCondition condition;
-    double slopeX, interceptX, slopeY, interceptY;
-    QString panels[3];
-    bool tableEnabled;
-
-    explicit TWorkSeen(Tf_mirelda& w)
-        : picture(Layer(w, "i_grafico")->Bitmap().copy()), condition(w.Document().ClickCond()),
-          slopeX(w.Document().Calib().AxisX.Slope),
-          interceptX(w.Document().Calib().AxisX.Intercept),
-          slopeY(w.Document().Calib().AxisY.Slope),
-          interceptY(w.Document().Calib().AxisY.Intercept),
-          tableEnabled(Find<QPushButton>(w, "b_gerar_tabela")->isEnabled()) {
-        for (const TPointClass& p : w.Document().PtsPixel())
-            points.emplace_back(p.X, p.Y);
-        for (int i = 0; i < 3; ++i)
-            panels[i] = PanelText(w, i);
-    }
-
-    bool operator==(const TWorkSeen& o) const {
-        return picture == o.picture && points == o.points && condition == o.condition &&
-               slopeX == o.slopeX && interceptX == o.interceptX && slopeY == o.slopeY &&
-               interceptY == o.interceptY && panels[0] == o.panels[0] && panels[1] == o.panels[1] &&
-               panels[2] == o.panels[2] && tableEnabled == o.tableEnabled;
-    }
-};
-
 enum class TAnswer { None, Sim, Nao };
 
 } // namespace
@@ -260,12 +230,10 @@ void TBadPictureTest::badFileOverWork() {
     QFETCH(QString, message);
 
     TWindowUnderTest t;
-    CalibrateChart(t, ChartOfAreaSize(t));
-    t.Click({260, 310});
-    t.Click({300, 250});
+    CalibrateWithTwoPoints(t);
     QCOMPARE(t.doc().PtsPixel().Count(), 2);
     t.dialogs.ClearLog();
-    const TWorkSeen before(t.w());
+    const TWindowSeen before(t.w());
 
     const QString path = MakeFile(kind, name);
     if (answer != TAnswer::None)
@@ -275,18 +243,18 @@ void TBadPictureTest::badFileOverWork() {
     QVERIFY2(t.dialogs.Unexpected.isEmpty(), qPrintable(t.dialogs.Unexpected.join("; ")));
     if (answer == TAnswer::None) {
         QCOMPARE(t.dialogs.Errors(), QStringList{message});
-        QVERIFY(TWorkSeen(t.w()) == before);
+        QVERIFY(TWindowSeen(t.w()) == before);
         return;
     }
     QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::YesNo), QStringList{message});
     QVERIFY(t.dialogs.Errors().isEmpty());
     if (answer == TAnswer::Nao) {
-        QVERIFY(TWorkSeen(t.w()) == before);
+        QVERIFY(TWindowSeen(t.w()) == before);
         return;
     }
     // Opened as any picture: the new chart over the area, no points, the axis definition restarted,
     // the new path shown.
-    QVERIFY(Layer(t.w(), "i_grafico")->Bitmap() != before.picture);
+    QVERIFY(Layer(t.w(), "i_grafico")->Bitmap() != before.Picture);
     QCOMPARE(t.doc().PtsPixel().Count(), 0);
     QCOMPARE(t.doc().ClickCond(), ckcEixoX1);
     QCOMPARE(PanelText(t.w(), 2), QDir::toNativeSeparators(path));

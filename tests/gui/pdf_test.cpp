@@ -157,31 +157,6 @@ QPoint PixelOf(QPointF points, QSize area) {
                   int(std::floor(points.y() * area.height() / kPagePoints.height())));
 }
 
-// What the work holds, to see that a refusal changed nothing of it.
-struct TWorkSeen {
-    QImage picture;
-    std::vector<std::pair<double, double>> points;
-    TClickCondition condition;
-    double slopeX, slopeY;
-    QString panels[3];
-    TPictureSource::TKind source;
-
-    explicit TWorkSeen(TWindowUnderTest& t)
-        : picture(Layer(t.w(), "i_grafico")->Bitmap().copy()), condition(t.doc().ClickCond()),
-          slopeX(t.doc().Calib().AxisX.Slope), slopeY(t.doc().Calib().AxisY.Slope),
-          source(t.doc().Source().Kind) {
-        for (const TPointClass& p : t.doc().PtsPixel())
-            points.emplace_back(p.X, p.Y);
-        for (int i = 0; i < 3; ++i)
-            panels[i] = PanelText(t.w(), i);
-    }
-    bool operator==(const TWorkSeen& o) const {
-        return picture == o.picture && points == o.points && condition == o.condition &&
-               slopeX == o.slopeX && slopeY == o.slopeY && panels[0] == o.panels[0] &&
-               panels[1] == o.panels[1] && panels[2] == o.panels[2] && source == o.source;
-    }
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(TPictureSource::TKind)
@@ -336,12 +311,10 @@ void TPdfTest::badPdfOverWork() {
     QFETCH(QString, message);
 
     TWindowUnderTest t;
-    CalibrateChart(t, ChartOfAreaSize(t));
-    t.Click({260, 310});
-    t.Click({300, 250});
+    CalibrateWithTwoPoints(t);
     QCOMPARE(t.doc().PtsPixel().Count(), 2);
     t.dialogs.ClearLog();
-    const TWorkSeen before(t);
+    const TWindowSeen before(t.w());
 
     QString path = folder_.filePath(name);
     if (bytes.isEmpty())
@@ -355,7 +328,7 @@ void TPdfTest::badPdfOverWork() {
     QVERIFY2(t.dialogs.Unexpected.isEmpty(), qPrintable(t.dialogs.Unexpected.join("; ")));
     QCOMPARE(t.dialogs.Errors(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::Page).size(), message.isEmpty() ? 1 : 0);
-    QVERIFY(TWorkSeen(t) == before);
+    QVERIFY(TWindowSeen(t.w()) == before);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
@@ -380,12 +353,10 @@ void TPdfTest::hostilePdfOverWork() {
     QFETCH(bool, atStart);
 
     TWindowUnderTest t;
-    CalibrateChart(t, ChartOfAreaSize(t));
-    t.Click({260, 310});
-    t.Click({300, 250});
+    CalibrateWithTwoPoints(t);
     QCOMPARE(t.doc().PtsPixel().Count(), 2);
     t.dialogs.ClearLog();
-    const TWorkSeen before(t);
+    const TWindowSeen before(t.w());
     const QString path = Write(name, bytes);
 
     QElapsedTimer clock;
@@ -402,7 +373,7 @@ void TPdfTest::hostilePdfOverWork() {
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].startsWith(QStringLiteral("O PDF \"%1\" não pôde ser aberto: ").arg(name)),
              qPrintable(errors[0]));
-    QVERIFY(TWorkSeen(t) == before);
+    QVERIFY(TWindowSeen(t.w()) == before);
     QCOMPARE(ChildProcesses(), QList<int>());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
@@ -414,7 +385,7 @@ void TPdfTest::cancelInTheWaitBox() {
     CalibrateChart(t, ChartOfAreaSize(t));
     t.Click({260, 310});
     t.dialogs.ClearLog();
-    const TWorkSeen before(t);
+    const TWindowSeen before(t.w());
 
     t.dialogs.WaitBoxAnswers.push_back(false);
     t.OpenPicture(Write("loop.pdf", LoopingPdf()));
@@ -424,7 +395,7 @@ void TPdfTest::cancelInTheWaitBox() {
              QStringList{"Abrindo o PDF \"loop.pdf\"..."});
     QCOMPARE(t.dialogs.Errors(), QStringList());
     QCOMPARE(t.dialogs.Informations(), QStringList());
-    QVERIFY(TWorkSeen(t) == before);
+    QVERIFY(TWindowSeen(t.w()) == before);
     QCOMPARE(ChildProcesses(), QList<int>());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }

@@ -106,27 +106,6 @@ QString HugeMessage(const QString& name) {
         .arg(name);
 }
 
-// What the work holds, to see that a refusal changed nothing of it.
-struct TWorkSeen {
-    QImage picture;
-    std::vector<std::pair<double, double>> points;
-    TClickCondition condition;
-    QString panels[3];
-
-    explicit TWorkSeen(Tf_mirelda& w)
-        : picture(Layer(w, "i_grafico")->Bitmap().copy()), condition(w.Document().ClickCond()) {
-        for (const TPointClass& p : w.Document().PtsPixel())
-            points.emplace_back(p.X, p.Y);
-        for (int i = 0; i < 3; ++i)
-            panels[i] = PanelText(w, i);
-    }
-
-    bool operator==(const TWorkSeen& o) const {
-        return picture == o.picture && points == o.points && condition == o.condition &&
-               panels[0] == o.panels[0] && panels[1] == o.panels[1] && panels[2] == o.panels[2];
-    }
-};
-
 // What a case expects: a picture opened (panel 2 shows source), an error
 // box, an information box, or nothing at all.
 enum class TOutcome { Opens, Error, Information, Nothing };
@@ -157,7 +136,7 @@ private:
     static void StartWork(TWindowUnderTest& t);
     // Checks what a case expects; what is opened or shown may come after the
     // event, so the checks wait for it.
-    static void CheckOutcome(TWindowUnderTest& t, const TWorkSeen& before, TOutcome outcome,
+    static void CheckOutcome(TWindowUnderTest& t, const TWindowSeen& before, TOutcome outcome,
                              const QString& text, const QImage& picture);
 
     QTemporaryDir folder_;
@@ -255,16 +234,14 @@ void TPictureInputsTest::addCases(bool dropping) {
 }
 
 void TPictureInputsTest::StartWork(TWindowUnderTest& t) {
-    CalibrateChart(t, ChartOfAreaSize(t));
-    t.Click({260, 310});
-    t.Click({300, 250});
+    CalibrateWithTwoPoints(t);
     QCOMPARE(t.doc().PtsPixel().Count(), 2);
     t.dialogs.ClearLog();
     t.w().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&t.w()));
 }
 
-void TPictureInputsTest::CheckOutcome(TWindowUnderTest& t, const TWorkSeen& before,
+void TPictureInputsTest::CheckOutcome(TWindowUnderTest& t, const TWindowSeen& before,
                                       TOutcome outcome, const QString& text,
                                       const QImage& picture) {
     switch (outcome) {
@@ -298,7 +275,7 @@ void TPictureInputsTest::CheckOutcome(TWindowUnderTest& t, const TWorkSeen& befo
         break;
     }
     QCOMPARE(t.dialogs.Log.size(), size_t(outcome == TOutcome::Nothing ? 0 : 1));
-    QVERIFY(TWorkSeen(t.w()) == before);
+    QVERIFY(TWindowSeen(t.w()) == before);
 }
 
 void TPictureInputsTest::paste_data() {
@@ -314,7 +291,7 @@ void TPictureInputsTest::paste() {
 
     TWindowUnderTest t;
     StartWork(t);
-    const TWorkSeen before(t.w());
+    const TWindowSeen before(t.w());
     if (QMimeData* data = MakeData(content))
         QGuiApplication::clipboard()->setMimeData(data);
     else
@@ -341,7 +318,7 @@ void TPictureInputsTest::drop() {
 
     TWindowUnderTest t;
     StartWork(t);
-    const TWorkSeen before(t.w());
+    const TWindowSeen before(t.w());
     const std::unique_ptr<QMimeData> data(MakeData(content));
     QWidget* target = Layer(t.w(), "i_paint");
     const QPoint at(200, 200);
@@ -376,7 +353,7 @@ void TPictureInputsTest::pasteFromTheMoreMenu() {
     QCOMPARE(action->text(), QString("Colar figura"));
     QCOMPARE(action->shortcuts(), QKeySequence::keyBindings(QKeySequence::Paste));
 
-    const TWorkSeen before(t.w());
+    const TWindowSeen before(t.w());
     QGuiApplication::clipboard()->setMimeData(MakeData("image data"));
     action->trigger();
     CheckOutcome(t, before, TOutcome::Opens, kPasted, FirstChart());
@@ -407,7 +384,7 @@ void TPictureInputsTest::pasteKeysInTextFieldsPasteText() {
     widget->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), widget);
     edit->selectAll();
-    const TWorkSeen before(t.w());
+    const TWindowSeen before(t.w());
 
     auto* data = new QMimeData;
     data->setText("4");
@@ -417,7 +394,7 @@ void TPictureInputsTest::pasteKeysInTextFieldsPasteText() {
     QCOMPARE(edit->text(), QString("4"));
     QCoreApplication::processEvents();
     QVERIFY(t.dialogs.Log.empty());
-    QVERIFY(TWorkSeen(t.w()) == before);
+    QVERIFY(TWindowSeen(t.w()) == before);
 }
 
 MIRELDA_GUI_TEST_MAIN(TPictureInputsTest)

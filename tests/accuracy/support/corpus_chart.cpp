@@ -115,13 +115,6 @@ QImage IndexPicture(int width, int height, bool columns) {
     return index;
 }
 
-QImage Stretched(const QImage& picture, int areaWidth, int areaHeight) {
-    // As the picture loader stretches: nearest pixel, the aspect ignored.
-    if (picture.size() == QSize(areaWidth, areaHeight))
-        return picture.copy();
-    return picture.scaled(areaWidth, areaHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
 // Least squares of area centre against source centre over the pixels taken.
 void Fit(const std::vector<int>& taken, double& scale, double& offset) {
     double n = 0, s = 0, a = 0, ss = 0, sa = 0;
@@ -140,12 +133,19 @@ void Fit(const std::vector<int>& taken, double& scale, double& offset) {
 
 } // namespace
 
+QImage StretchedLikeTheProgram(const QImage& picture, int areaWidth, int areaHeight) {
+    // As the picture loader stretches: nearest pixel, the aspect ignored.
+    if (picture.size() == QSize(areaWidth, areaHeight))
+        return picture.copy();
+    return picture.scaled(areaWidth, areaHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 TStretched StretchToArea(const QImage& picture, int areaWidth, int areaHeight) {
     TStretched out;
-    out.Area = Stretched(picture, areaWidth, areaHeight);
+    out.Area = StretchedLikeTheProgram(picture, areaWidth, areaHeight);
     for (const bool columns : {true, false}) {
-        const QImage taken = Stretched(IndexPicture(picture.width(), picture.height(), columns),
-                                       areaWidth, areaHeight);
+        const QImage taken = StretchedLikeTheProgram(
+            IndexPicture(picture.width(), picture.height(), columns), areaWidth, areaHeight);
         std::vector<int> indices;
         if (columns)
             for (int x = 0; x < areaWidth; ++x)

@@ -79,3 +79,6 @@ struct TStretched {
     }
 };
 TStretched StretchToArea(const QImage& picture, int areaWidth, int areaHeight);
+// The picture alone stretched to the area as the program stretches it: by
+// nearest pixel, the aspect ignored.
+QImage StretchedLikeTheProgram(const QImage& picture, int areaWidth, int areaHeight);

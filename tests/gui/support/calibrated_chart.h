@@ -49,6 +49,14 @@ inline void CalibrateChart(TWindowUnderTest& t, const QImage& picture,
     t.Click({100, 200});
 }
 
+// A work for a refusal to leave as it was: a chart of the area's size,
+// calibrated as CalibrateChart does, with two points picked.
+inline void CalibrateWithTwoPoints(TWindowUnderTest& t) {
+    CalibrateChart(t, ChartOfAreaSize(t));
+    t.Click({260, 310});
+    t.Click({300, 250});
+}
+
 // The points of list from index from on, at their pixels.
 inline QList<QPoint> PointsOf(const TPointList& list, int from = 0) {
     QList<QPoint> points;

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 
 TWindowUnderTest::TWindowUnderTest() {
     window = std::make_unique<Tf_mirelda>(dialogs);
@@ -52,6 +53,18 @@ TLayer* Layer(QWidget& window, const char* name) {
 QString PanelText(QWidget& window, int panel) {
     return Find<QLabel>(window, QStringLiteral("StatusPanel%1").arg(panel).toLatin1().constData())
         ->text();
+}
+
+TWindowSeen::TWindowSeen(Tf_mirelda& w)
+    : Work(w.Document().Work()), Picture(Layer(w, "i_grafico")->Bitmap().copy()),
+      TableEnabled(Find<QPushButton>(w, "b_gerar_tabela")->isEnabled()) {
+    for (int i = 0; i < 3; ++i)
+        Panels[i] = PanelText(w, i);
+}
+
+bool TWindowSeen::operator==(const TWindowSeen& o) const {
+    return SameSavedParts(Work, o.Work) && Picture == o.Picture && std::equal(Panels, Panels + 3, o.Panels) &&
+           TableEnabled == o.TableEnabled;
 }
 
 void ShowPageQuietly(QWidget& window, int index) {

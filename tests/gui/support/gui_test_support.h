@@ -58,6 +58,21 @@ TLayer* Layer(QWidget& window, const char* name);
 // What a status panel (0, 1, 2) of the main window shows.
 QString PanelText(QWidget& window, int panel);
 
+// What a window holds and shows of its work, to see that a refusal changed
+// nothing of it: the work's saved parts (source, calibration, choices,
+// condition, points; not the tools' settings, which a text field may be
+// given), the picture shown, the status panels and whether the table can be
+// made.
+struct TWindowSeen {
+    explicit TWindowSeen(Tf_mirelda& w);
+    bool operator==(const TWindowSeen& o) const;
+
+    TWork Work;
+    QImage Picture;
+    QString Panels[3];
+    bool TableEnabled = false;
+};
+
 // Brings an option page to the front as the program does, running none of
 // the page-change handling.
 void ShowPageQuietly(QWidget& window, int index);
