@@ -22,7 +22,9 @@ command -v xdotool >/dev/null || skip "xdotool is not installed"
 
 # Xvfb picks a free display itself and writes its number once it accepts
 # clients, so no guessing and no race with other X servers on the machine.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset keeps it from resetting when its last client leaves: the program is
+# started three times here, and a start during a reset finds no display.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
