@@ -82,10 +82,10 @@ TWork ChartWork(const QImage& chart) {
     y.RefVal1 = 1;
     w.Calib.CalcScales(w.Choices);
     w.ClickCond = ckcPontos;
-    w.ColorRange.SetColorA(0x000000C8);
-    w.ColorRange.SetColorB(0x006464FF);
-    w.HasLastScan = true;
-    w.LastScanRect = {105, 40, 1760, 845};
+    w.Curves[0].ColorRange.SetColorA(0x000000C8);
+    w.Curves[0].ColorRange.SetColorB(0x006464FF);
+    w.Curves[0].HasLastScan = true;
+    w.Curves[0].LastScanRect = {105, 40, 1760, 845};
     return w;
 }
 

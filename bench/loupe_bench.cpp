@@ -64,7 +64,7 @@ struct TScene {
         std::mt19937 random(points);
         std::uniform_real_distribution<double> x(0, kWidth), y(0, kHeight);
         for (int i = 0; i < points; ++i)
-            work.PtsPixel.AddXY(x(random), y(random));
+            work.Curves[0].Points.AddXY(x(random), y(random));
         Doc.Restore(work, PixelsOf(original.scaled(kWidth, kHeight)), PixelsOf(original));
         Area = std::make_unique<QWidget>();
         Area->resize(kWidth + 6, kHeight + 6);

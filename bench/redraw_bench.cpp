@@ -48,7 +48,7 @@ struct TScene {
         AxisX.AxisPt = {1750, 880};
         AxisY.Origin = {60, 900};
         AxisY.AxisPt = {75, -4000000}; // a proposed end far outside the picture
-        Scene = {ckcPontos, &AxisX, &AxisY, &Points(count), 0x000000FF, 2, 0x00008000, 2, 2};
+        Scene = {ckcPontos, &AxisX, &AxisY, &Points(count), 0x000000FF, 2, 0x00008000, 2, 2, {}};
     }
 };
 

@@ -34,9 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(0.0 <= r.Left && r.Left < r.Right && r.Right <= 1.0);
     FUZZ_CHECK(0.0 <= r.Top && r.Top < r.Bottom && r.Bottom <= 1.0);
     FUZZ_CHECK(!saved.Work.SourceBytes.Empty());
-    for (const TPointClass& p : saved.Work.PtsPixel)
-        FUZZ_CHECK(p.X >= 0 && p.X < saved.Work.AreaWidth && p.Y >= 0 &&
-                   p.Y < saved.Work.AreaHeight);
+    FUZZ_CHECK(!saved.Work.Curves.empty());
+    FUZZ_CHECK(saved.Work.ActiveCurve >= 0 &&
+               saved.Work.ActiveCurve < static_cast<std::int32_t>(saved.Work.Curves.size()));
+    for (const TCurve& curve : saved.Work.Curves)
+        for (const TPointClass& p : curve.Points)
+            FUZZ_CHECK(p.X >= 0 && p.X < saved.Work.AreaWidth && p.Y >= 0 &&
+                       p.Y < saved.Work.AreaHeight);
     for (const TAxisCalib* axis : {&saved.Work.Calib.AxisX, &saved.Work.Calib.AxisY})
         for (double v : {axis->RefVal1, axis->RefVal2, axis->Slope, axis->Intercept})
             FUZZ_CHECK(std::isfinite(v));

@@ -202,23 +202,33 @@ void TLoupe::DrawOverlay(TPoint P) {
 
     // Thin strokes, not the layer's wide ones enlarged, so that the pixels
     // under a marker stay visible.
-    painter.setPen(QPen(QColor::fromRgb(TColorToRgb(doc_.ClrPts())), 2));
+    // Thin strokes, not the layer's wide ones enlarged, so that the pixels
+    // under a marker stay visible.
     const double arm = std::max(4.0, 1.5 * doc_.SizePts() * zoom_);
     const double reach = c + arm;
     // A point is first judged on its unrounded position, one subtraction
     // each way, so that a hundred thousand points far away cost little.
     const double window = reach / zoom_ + 1.0;
-    for (const TPointClass& point : doc_.PtsPixel()) {
-        if (std::abs(point.X - P.X) > window || std::abs(point.Y - P.Y) > window)
-            continue;
-        const TPoint p = point.TPoint();
-        const double dx = double(p.X - P.X) * zoom_, dy = double(p.Y - P.Y) * zoom_;
-        if (std::abs(dx) > reach || std::abs(dy) > reach)
-            continue;
-        const QPointF m(c + dx, c + dy);
-        painter.drawLine(m - QPointF(arm, 0), m + QPointF(arm, 0));
-        painter.drawLine(m - QPointF(0, arm), m + QPointF(0, arm));
-    }
+    const auto drawCurve = [&](const TCurve& curve) {
+        painter.setPen(QPen(QColor::fromRgb(TColorToRgb(curve.Colour)), 2));
+        for (const TPointClass& point : curve.Points) {
+            if (std::abs(point.X - P.X) > window || std::abs(point.Y - P.Y) > window)
+                continue;
+            const TPoint p = point.TPoint();
+            const double dx = double(p.X - P.X) * zoom_, dy = double(p.Y - P.Y) * zoom_;
+            if (std::abs(dx) > reach || std::abs(dy) > reach)
+                continue;
+            const QPointF m(c + dx, c + dy);
+            painter.drawLine(m - QPointF(arm, 0), m + QPointF(arm, 0));
+            painter.drawLine(m - QPointF(0, arm), m + QPointF(0, arm));
+        }
+    };
+    // The active curve's markers on top, as on the picture.
+    const std::vector<TCurve>& curves = doc_.Curves();
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        if (static_cast<std::int32_t>(i) != doc_.ActiveCurve())
+            drawCurve(curves[i]);
+    drawCurve(curves[static_cast<std::size_t>(doc_.ActiveCurve())]);
 
     // The gap leaves the pointer's own pixel and its neighbours uncovered.
     const double gap = zoom_ + 3.0;

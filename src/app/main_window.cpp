@@ -187,7 +187,10 @@ void Tf_mirelda::OpenPath(const QString& path) {
 
 void Tf_mirelda::b_gerar_tabelaClick() {
     doc_.MakeTable();
-    f_tabela->ShowModal(doc_.PtsValue());
+    std::vector<TTableCurve> curves;
+    for (std::size_t i = 0; i < doc_.Curves().size(); ++i)
+        curves.push_back({QString::fromStdString(doc_.Curves()[i].Name), &doc_.CurveValues()[i]});
+    f_tabela->ShowModal(curves);
 }
 
 void Tf_mirelda::b_redefinir_eixosClick() {

@@ -265,6 +265,37 @@ void DrawFocusFrame(TLayer& layer, TRect r) {
     layer.Changed();
 }
 
+namespace {
+
+// A marker on each of points, in colour; the pen is left as the last
+// marker drew it.
+void DrawMarkers(TLayer& layer, const TPointList* points, TColor colour,
+                 const TOverlayScene& scene) {
+    if (!points || points->Count() == 0)
+        return;
+    layer.PenColor = colour;
+    layer.PenWidth = scene.WidthPts;
+    QImage& image = layer.Bitmap();
+    const QRgb rgb = TColorToRgb(colour);
+    if (image.isNull())
+        return;
+    if (layer.PenDashed) {
+        // A dashed pen restarts its pattern on every stroke: no stamp.
+        for (const TPointClass& point : *points) {
+            const TPoint p = point.TPoint();
+            StrokeMarker(image, p.X, p.Y, rgb, scene.WidthPts, scene.SizePts, true);
+        }
+        return;
+    }
+    const TMarkerStamp stamp(scene.WidthPts, scene.SizePts);
+    for (const TPointClass& point : *points) {
+        const TPoint p = point.TPoint();
+        stamp.Stamp(image, p.X, p.Y, rgb);
+    }
+}
+
+} // namespace
+
 void RedrawOverlay(TLayer& layer, const TOverlayScene& scene) {
     ClearImage(layer, kEmptyColor);
     if (DrawsXAxis(scene.ClickCond) && scene.AxisX)
@@ -272,26 +303,8 @@ void RedrawOverlay(TLayer& layer, const TOverlayScene& scene) {
     if (DrawsYAxis(scene.ClickCond) && scene.AxisY)
         DrawAxisLine(layer, *scene.AxisY, scene);
 
-    if (scene.Points && scene.Points->Count() > 0) {
-        layer.PenColor = scene.ClrPts;
-        layer.PenWidth = scene.WidthPts;
-        QImage& image = layer.Bitmap();
-        const QRgb rgb = TColorToRgb(scene.ClrPts);
-        if (!image.isNull()) {
-            if (layer.PenDashed) {
-                // A dashed pen restarts its pattern on every stroke: no stamp.
-                for (const TPointClass& point : *scene.Points) {
-                    const TPoint p = point.TPoint();
-                    StrokeMarker(image, p.X, p.Y, rgb, scene.WidthPts, scene.SizePts, true);
-                }
-            } else {
-                const TMarkerStamp stamp(scene.WidthPts, scene.SizePts);
-                for (const TPointClass& point : *scene.Points) {
-                    const TPoint p = point.TPoint();
-                    stamp.Stamp(image, p.X, p.Y, rgb);
-                }
-            }
-        }
-    }
+    for (const TOverlayPoints& other : scene.Others)
+        DrawMarkers(layer, other.Points, other.Colour, scene);
+    DrawMarkers(layer, scene.Points, scene.ClrPts, scene);
     layer.Changed();
 }

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TLayer;
 
@@ -58,6 +59,12 @@ inline constexpr std::uint32_t kFocusFrameXor = 0x00808080;
 // same frame twice restores the layer. An empty rectangle draws nothing.
 void DrawFocusFrame(TLayer& layer, TRect r);
 
+// The points of a curve other than the active one, in their curve's colour.
+struct TOverlayPoints {
+    const TPointList* Points = nullptr;
+    TColor Colour = 0;
+};
+
 // What the lasting overlay shows.
 struct TOverlayScene {
     TClickCondition ClickCond = ckcNone;
@@ -69,11 +76,14 @@ struct TOverlayScene {
     TColor ClrPts = 0;
     std::uint8_t WidthPts = 1;
     std::uint8_t SizePts = 1;
+    // The other curves, drawn first: the active curve's markers lie on top.
+    std::vector<TOverlayPoints> Others;
 };
 
 // Empties the layer, draws the axis lines the click condition calls for
 // (ckcEixoY2: X; ckcEscalaX, ckcEscalaY, ckcPontos: X then Y) and a marker on
-// every point, from the first to the last. The pixels are those of ClearImage,
+// every point, from the first to the last, the other curves' before the
+// active curve's. The pixels are those of ClearImage,
 // DrawLine and DrawMarker called one by one; the markers are stamped from one
 // shape drawn once, so a hundred thousand points redraw at once.
 void RedrawOverlay(TLayer& layer, const TOverlayScene& scene);

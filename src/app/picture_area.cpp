@@ -136,6 +136,9 @@ void TPictureArea::DrawOverlay(TClickCondition drawnAs) {
     scene.ClrPts = doc_.ClrPts();
     scene.WidthPts = doc_.WidthPts();
     scene.SizePts = doc_.SizePts();
+    for (std::size_t i = 0; i < doc_.Curves().size(); ++i)
+        if (static_cast<std::int32_t>(i) != doc_.ActiveCurve())
+            scene.Others.push_back({&doc_.Curves()[i].Points, doc_.Curves()[i].Colour});
     ::RedrawOverlay(*i_paint, scene);
 }
 

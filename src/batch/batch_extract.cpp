@@ -25,11 +25,18 @@
 
 namespace {
 
-// What is repeated on every picture, read once from the work.
-struct TRecipe {
-    TSavedWork Saved;
+// A curve's last scan, as it is repeated: the curve and its spacings read.
+struct TCurveScan {
+    std::size_t Curve = 0;
     std::int32_t SpacingX = 0;
     std::int32_t SpacingY = 0;
+};
+
+// What is repeated on every picture, read once from the work: the last scan
+// of each curve that has one, in the curves' order.
+struct TRecipe {
+    TSavedWork Saved;
+    std::vector<TCurveScan> Scans;
 };
 
 struct TPictureJob {
@@ -52,13 +59,11 @@ struct TPictureResult {
 // included: a work the window would refuse is not repeated either. Every
 // refusal names the work file.
 TRecipe RecipeOf(const QString& workPath) {
-    TRecipe recipe{ReadWorkFileAt(workPath)};
+    TRecipe recipe{ReadWorkFileAt(workPath), {}};
     const QString name = ShownFileName(workPath);
     const TWork& work = recipe.Saved.Work;
     if (!work.PointPagesEnabled() && work.ClickCond != ckcPtsClr)
         Fail(QStringLiteral("O trabalho \"%1\" não tem os eixos calibrados").arg(name));
-    if (!work.HasLastScan)
-        Fail(QStringLiteral("O trabalho \"%1\" não tem uma busca por cor para repetir").arg(name));
     // Read as the window reads them when a rectangle is released.
     auto spacing = [&](const std::string& text) {
         try {
@@ -68,8 +73,14 @@ TRecipe RecipeOf(const QString& workPath) {
                      .arg(QString::fromStdString(text), name));
         }
     };
-    recipe.SpacingX = spacing(work.SpacingX);
-    recipe.SpacingY = spacing(work.SpacingY);
+    // A curve picked by clicks alone has no scan to repeat; it is left out.
+    for (std::size_t i = 0; i < work.Curves.size(); ++i) {
+        const TCurve& curve = work.Curves[i];
+        if (curve.HasLastScan)
+            recipe.Scans.push_back({i, spacing(curve.SpacingX), spacing(curve.SpacingY)});
+    }
+    if (recipe.Scans.empty())
+        Fail(QStringLiteral("O trabalho \"%1\" não tem uma busca por cor para repetir").arg(name));
     // The window asks before it opens a damaged picture; here nobody can be
     // asked.
     const TLoadedPicture stored = StoredPicture(recipe.Saved, name);
@@ -109,24 +120,37 @@ qint64 MemoryOf(const TSavedWork& saved, const QString& path) {
     return DecodingBytes(path) + qint64(saved.Work.AreaWidth) * saved.Work.AreaHeight * 4;
 }
 
-// The points of the work's last scan on the picture, in axis values ordered
-// by x, as the table first shows them. Every picture here is a picture file,
-// whatever the work was made on: the work's region is cut from its original.
-TPointList ValuesOf(const TRecipe& recipe, const TLoadedPicture& loaded) {
+// The points of each scanned curve's last scan on the picture, in axis
+// values ordered by x within the curve, as the table first shows them, the
+// curves one after another; and where each curve's rows end. Every picture
+// here is a picture file, whatever the work was made on: the work's region
+// is cut from its original.
+TPointList ValuesOf(const TRecipe& recipe, const TLoadedPicture& loaded, TCurveRows& rows) {
     const TWork& work = recipe.Saved.Work;
     const TPixelView picture = PixelsOf(loaded.Picture).View;
     const TPixelView original = PixelsOf(loaded.Original).View;
     const TOriginalPixels fine{original, StretchOf(work.Source.Region, original.Width,
                                                    original.Height, picture.Width, picture.Height)};
-    TPointList pixels;
-    ScanRectangle(picture, work.ColorRange, work.ScanOptions, work.LastScanRect, pixels,
-                  recipe.SpacingX, recipe.SpacingY, fine);
-    TCalibration calib = work.Calib; // the decimals are the conversion's own
-    TPointList values;
-    // Line and marker centres lie between pixels; MakeTable's conversion.
-    calib.ConvertPointsAsTheyAre(pixels, values, work.Choices);
-    values.SortX();
-    return values;
+    TPointList all;
+    for (const TCurveScan& scan : recipe.Scans) {
+        const TCurve& curve = work.Curves[scan.Curve];
+        TPointList pixels;
+        ScanRectangle(picture, curve.ColorRange, curve.ScanOptions, curve.LastScanRect, pixels,
+                      scan.SpacingX, scan.SpacingY, fine);
+        TCalibration calib = work.Calib; // the decimals are the conversion's own
+        TPointList values;
+        // Line and marker centres lie between pixels; MakeTable's conversion.
+        calib.ConvertPointsAsTheyAre(pixels, values, work.Choices);
+        values.SortX();
+        for (const TPointClass& p : values)
+            all.AddXY(p.X, p.Y);
+        rows.Names.push_back(QString::fromStdString(curve.Name));
+        rows.Ends.push_back(all.Count());
+    }
+    // A work of one curve is written as it always was: x and y alone.
+    if (work.Curves.size() == 1)
+        rows = TCurveRows{};
+    return all;
 }
 
 TPictureResult Failed(const TPictureJob& job, const QString& why) {
@@ -135,9 +159,10 @@ TPictureResult Failed(const TPictureJob& job, const QString& why) {
 
 TPictureResult Extract(const TRecipe& recipe, const TPictureJob& job) {
     try {
-        const TPointList values = ValuesOf(recipe, PictureFor(recipe.Saved, job.Picture));
+        TCurveRows rows;
+        const TPointList values = ValuesOf(recipe, PictureFor(recipe.Saved, job.Picture), rows);
         // The separator of the CSV, whatever the user's locale.
-        const TPointTableModel table(values, ".", nullptr);
+        const TPointTableModel table(values, ".", nullptr, &rows);
         WriteFileSafely(job.CsvPath, CsvBytes(table, TCsvStyle::Comma));
         const QString count = values.Count() == 1 ? QStringLiteral("1 ponto")
                                                   : QStringLiteral("%1 pontos").arg(values.Count());

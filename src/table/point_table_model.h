@@ -4,16 +4,35 @@
 #include "calib/point_list.h"
 
 #include <QAbstractTableModel>
+#include <QString>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+// The curves of a table of several: each curve's name and the row after its
+// last, the curves' rows one after another. Empty for a table of one curve.
+struct TCurveRows {
+    std::vector<QString> Names;
+    std::vector<std::int32_t> Ends;
+};
+
+// The header of the curve column, and the role that tells a column of names
+// from one of numbers (true for names), as the text and CSV writers ask.
+inline const char* const kCurveHeader = "curva";
+inline constexpr int kNameColumnRole = Qt::UserRole + 1;
 
 // The result table: one row per point, columns "X" and "Y" as the horizontal
-// header (the grid's fixed header row). Cells are formatted on demand in the
-// general number format, so a reset costs nothing per row and 100,000 rows
-// open at once.
+// header (the grid's fixed header row), and before them the column "curva"
+// when curves has names. Cells are formatted on demand in the general
+// number format, so a reset costs nothing per row and 100,000 rows open at
+// once.
 class TPointTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    TPointTableModel(const TPointList& points, std::string decimalSeparator, QObject* parent);
+    // points and curves are referenced, never changed; curves may change
+    // inside Reload.
+    TPointTableModel(const TPointList& points, std::string decimalSeparator, QObject* parent,
+                     const TCurveRows* curves = nullptr);
 
     // Changes the list through change() inside a model reset, as views and
     // proxies expect: nothing may read the rows while they change.
@@ -34,6 +53,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    bool HasCurveColumn() const { return curves_ && !curves_->Names.empty(); }
+    // The name of the curve of row.
+    const QString& CurveOf(int row) const;
+
     const TPointList& points_;
+    const TCurveRows* curves_;
     std::string decimalSeparator_;
 };

@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kClientWidth = 224;
+// The grid's width with the columns X and Y.
+constexpr int kGridWidth = 223;
 constexpr int kClientHeight = 444;
 constexpr int kColumnWidth = 100;
 constexpr int kRowHeight = 24;
@@ -75,10 +77,10 @@ Tf_tabela::~Tf_tabela() = default;
 
 void Tf_tabela::BuildGrid() {
     // The table speaks the locale the program started with.
-    model_ = new TPointTableModel(PtsTbl, decimalSeparator_, this);
+    model_ = new TPointTableModel(PtsTbl, decimalSeparator_, this, &curveRows_);
     grid_tabela = new QTableView(this);
     grid_tabela->setObjectName(QStringLiteral("grid_tabela"));
-    grid_tabela->setGeometry(1, 88, 223, 345);
+    grid_tabela->setGeometry(1, 88, kGridWidth, 345);
     grid_tabela->setModel(model_);
     grid_tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_tabela->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -180,25 +182,63 @@ void Tf_tabela::ShowModal(const TPointList& aPtsGr) {
 }
 
 void Tf_tabela::Load(const TPointList& aPtsGr) {
-    PtsGr = &aPtsGr;
+    Load(std::vector<TTableCurve>{{QString(), &aPtsGr}});
+}
+
+void Tf_tabela::ShowModal(const std::vector<TTableCurve>& curves) {
+    Load(curves);
+    if (placed_)
+        move(lastPosition_);
+    exec();
+}
+
+void Tf_tabela::Load(const std::vector<TTableCurve>& curves) {
+    curves_ = curves;
+    FitToCurves();
     AtualizaTabela();
 }
 
+void Tf_tabela::FitToCurves() {
+    const int extra = curves_.size() > 1 ? kColumnWidth : 0;
+    setFixedSize(kClientWidth + extra, kClientHeight);
+    grid_tabela->resize(kGridWidth + extra, grid_tabela->height());
+}
+
+namespace {
+
+// points ordered as "Ordem por:" says: 0 by x, 1 by y, else as picked.
+void Order(TPointList& points, int ordem) {
+    switch (ordem) {
+    case 0:
+        points.SortX();
+        break;
+    case 1:
+        points.SortY();
+        break;
+    default:
+        break; // "clique": the order of picking
+    }
+}
+
+} // namespace
+
 void Tf_tabela::AtualizaTabela() {
     model_->Reload([this] {
-        if (PtsGr)
-            PtsTbl.Copy(*PtsGr);
-        else
-            PtsTbl.Clear();
-        switch (Ordem()) {
-        case 0:
-            PtsTbl.SortX();
-            break;
-        case 1:
-            PtsTbl.SortY();
-            break;
-        default:
-            break; // "clique": the order of picking
+        curveRows_ = TCurveRows{};
+        if (curves_.size() == 1) {
+            PtsTbl.Copy(*curves_.front().Values);
+            Order(PtsTbl, Ordem());
+            return;
+        }
+        PtsTbl.Clear();
+        TPointList one;
+        for (const TTableCurve& curve : curves_) {
+            one.Copy(*curve.Values);
+            Order(one, Ordem());
+            for (const TPointClass& p : one)
+                PtsTbl.AddXY(p.X, p.Y);
+            curveRows_.Names.push_back(curve.Name);
+            curveRows_.Ends.push_back(PtsTbl.Count());
         }
     });
 }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "calib/point_list.h"
+#include "table/point_table_model.h"
 
 #include <QDialog>
 #include <QPoint>
 #include <QString>
 #include <string>
+#include <vector>
 
 class QButtonGroup;
 class QGroupBox;
@@ -16,10 +18,19 @@ class QTableView;
 class TDialogs;
 class TPointTableModel;
 
+// One curve of the table: its name, and its points' axis values, referenced
+// and never changed.
+struct TTableCurve {
+    QString Name;
+    const TPointList* Values = nullptr;
+};
+
 // "Tabela": the modal result table with its order, the clipboard copy and the
-// text or CSV file. Its controls are private; each has its member's name as
-// object name ("grid_tabela", "btnCopia", "btnSalvaTxt", "gboxOrdem", "ordemGroup",
-// and "ordemItems0".."ordemItems2" for the items of "Ordem por:").
+// text or CSV file. A table of several curves shows each curve's rows after
+// the last one's, ordered within the curve, with the curve's name in a
+// column of its own before X and Y; the window is a column wider for it. Its controls are private;
+// each has its member's name as object name ("grid_tabela", "btnCopia", "btnSalvaTxt", "gboxOrdem",
+// "ordemGroup", and "ordemItems0".."ordemItems2" for the items of "Ordem por:").
 class Tf_tabela : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +43,9 @@ public:
     // Takes aPtsGr (referenced, never changed) as the list to show and refills
     // the grid from it in the chosen order, as ShowModal does before showing.
     void Load(const TPointList& aPtsGr);
+    // The same for the curves of a work: one curve is shown as a list alone.
+    void ShowModal(const std::vector<TTableCurve>& curves);
+    void Load(const std::vector<TTableCurve>& curves);
 
     // Selected order: 0 "eixo x", 1 "eixo y", 2 "clique".
     int Ordem() const;
@@ -72,8 +86,12 @@ private:
     TDialogs& dialogs_;
     std::string decimalSeparator_;
 
-    const TPointList* PtsGr = nullptr;
+    // Shows several curves' column, or hides it for one.
+    void FitToCurves();
+
+    std::vector<TTableCurve> curves_;
     TPointList PtsTbl;
+    TCurveRows curveRows_; // empty with one curve
 
     QTableView* grid_tabela = nullptr;
     QPushButton* btnCopia = nullptr;

@@ -1,8 +1,10 @@
 // The result table as CSV bytes.
 #include "table/table_csv.h"
+#include "table/point_table_model.h"
 #include "table/table_text.h"
 
 #include <QAbstractItemModel>
+#include <vector>
 
 namespace {
 
@@ -68,14 +70,32 @@ QByteArray CsvBytes(const QAbstractItemModel& table, TCsvStyle style) {
     const int rows = table.rowCount();
     QString text;
     text.reserve(kTypicalRowLength * (qsizetype(rows) + 1));
-    text += u'x';
-    text += marks.between;
-    text += u'y';
+    // The header names the columns for data tools, whatever the grid shows:
+    // the curve's name, then x and y.
+    const int columns = table.columnCount();
+    std::vector<bool> names(static_cast<std::size_t>(columns));
+    char number = 'x';
+    for (int c = 0; c < columns; ++c) {
+        names[static_cast<std::size_t>(c)] =
+            table.headerData(c, Qt::Horizontal, kNameColumnRole).toBool();
+        if (c > 0)
+            text += marks.between;
+        if (names[static_cast<std::size_t>(c)])
+            text += QLatin1StringView(kCurveHeader);
+        else
+            text += QLatin1Char(number++);
+    }
     text += u'\n';
     for (int r = 0; r < rows; ++r) {
-        AppendField(text, WithDecimals(CellText(table, r, 0), marks.decimals), marks.between);
-        text += marks.between;
-        AppendField(text, WithDecimals(CellText(table, r, 1), marks.decimals), marks.between);
+        for (int c = 0; c < columns; ++c) {
+            if (c > 0)
+                text += marks.between;
+            const QString cell = CellText(table, r, c);
+            AppendField(text,
+                        names[static_cast<std::size_t>(c)] ? cell
+                                                           : WithDecimals(cell, marks.decimals),
+                        marks.between);
+        }
         text += u'\n';
     }
     // UTF-8 without a byte-order mark, which data tools would take into the

@@ -11,6 +11,7 @@ enum class TCsvStyle {
     Semicolon, // semicolon between values, comma as decimal separator
 };
 
-// The rows of the table's first two columns as the grid shows them (the same
-// digits), a header row x,y first, LF after every row.
+// The rows of the table as the grid shows them (the same digits), a header
+// row first (x,y; curva,x,y in a table of several curves), LF after every
+// row. The names of curves are quoted as RFC 4180 asks.
 QByteArray CsvBytes(const QAbstractItemModel& table, TCsvStyle style);

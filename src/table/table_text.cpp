@@ -18,11 +18,15 @@ QString HeaderText(const QAbstractItemModel& table, int column) {
     return table.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
-// Appends "x<tab>y" of one row; every text has the same two-column shape.
-void AppendRow(QString& text, const QString& x, const QString& y) {
-    text += x;
-    text += QLatin1Char('\t');
-    text += y;
+// Appends one row, its cells between tabs: "x<tab>y", or "curva<tab>x<tab>y"
+// in a table of several curves. Row -1 is the header.
+void AppendRow(QString& text, const QAbstractItemModel& table, int row) {
+    const int columns = table.columnCount();
+    for (int c = 0; c < columns; ++c) {
+        if (c > 0)
+            text += QLatin1Char('\t');
+        text += row < 0 ? HeaderText(table, c) : CellText(table, row, c);
+    }
 }
 
 // error is errno as the failing call left it, before anything else could
@@ -88,10 +92,10 @@ QString ClipboardText(const QAbstractItemModel& table) {
     const int rows = table.rowCount();
     QString text;
     text.reserve(kTypicalRowLength * (qsizetype(rows) + 1));
-    AppendRow(text, HeaderText(table, 0), HeaderText(table, 1));
+    AppendRow(text, table, -1);
     for (int r = 0; r < rows; ++r) {
         text += QLatin1Char('\r');
-        AppendRow(text, CellText(table, r, 0), CellText(table, r, 1));
+        AppendRow(text, table, r);
     }
     return text;
 }
@@ -101,12 +105,12 @@ QByteArray FileBytes(const QAbstractItemModel& table) {
     const int rows = table.rowCount();
     QString text;
     text.reserve(kTypicalRowLength * (qsizetype(rows) + 2));
-    AppendRow(text, HeaderText(table, 0), HeaderText(table, 1));
+    AppendRow(text, table, -1);
     text += lineEnd;
     text += QLatin1StringView("------------");
     text += lineEnd;
     for (int r = 0; r < rows; ++r) {
-        AppendRow(text, CellText(table, r, 0), CellText(table, r, 1));
+        AppendRow(text, table, r);
         text += lineEnd;
     }
     // The system's own 8-bit encoding; the encoder writes no byte-order mark

@@ -14,7 +14,8 @@ QString CellText(const QAbstractItemModel& table, int row, int column);
 inline constexpr qsizetype kTypicalRowLength = 24;
 
 // Both texts are built from the table's cells as the grid shows them: the
-// horizontal header ("X", "Y") and then every row of the first two columns.
+// horizontal header ("X", "Y"; "curva", "X", "Y" in a table of several
+// curves) and then every row.
 
 // The clipboard text of the table: X tab Y, then each row after a lone CR,
 // nothing after the last row.

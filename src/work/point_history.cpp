@@ -39,21 +39,30 @@ void TPointHistory::Push(TStep step) {
     redo_.clear();
 }
 
-void TPointHistory::Clicked(double x, double y) {
-    Push(TStep{TKind::Click, {}, {TPointClass(x, y)}});
+void TPointHistory::Clicked(double x, double y, std::int32_t curve) {
+    Push(TStep{TKind::Click, curve, {}, {TPointClass(x, y)}});
 }
 
-void TPointHistory::Erased(std::vector<TRemovedPoint> removed) {
-    Push(TStep{TKind::Erase, std::move(removed), {}});
+void TPointHistory::Erased(std::vector<TRemovedPoint> removed, std::int32_t curve) {
+    Push(TStep{TKind::Erase, curve, std::move(removed), {}});
 }
 
-void TPointHistory::Scanned(std::vector<TPointClass> added) {
-    Push(TStep{TKind::Scan, {}, std::move(added)});
+void TPointHistory::Scanned(std::vector<TPointClass> added, std::int32_t curve) {
+    Push(TStep{TKind::Scan, curve, {}, std::move(added)});
 }
 
 void TPointHistory::Clear() {
     undo_.clear();
     redo_.clear();
+}
+
+void TPointHistory::CurveDeleted(std::int32_t index) {
+    for (auto* stack : {&undo_, &redo_}) {
+        std::erase_if(*stack, [&](const TStep& step) { return step.Curve == index; });
+        for (TStep& step : *stack)
+            if (step.Curve > index)
+                --step.Curve;
+    }
 }
 
 const char* TPointHistory::UndoName() const {

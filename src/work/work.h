@@ -3,15 +3,14 @@
 
 #include "calib/axis_calib.h"
 #include "calib/point.h"
-#include "calib/point_list.h"
-#include "colorscan/color_range.h"
-#include "colorscan/scan_refine.h"
 #include "work/click_condition.h"
+#include "work/curve.h"
 #include "work/picture_source.h"
 #include "work/shared_bytes.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The work on a picture as a plain value: a work file writes it and reads it
 // back, the document restores it and compares it with the one last saved,
@@ -35,26 +34,18 @@ struct TWork {
     TCalibration Calib;    // AxisX, AxisY, DecX, DecY
     TCalibChoices Choices; // the four calibration selectors
     TClickCondition ClickCond = ckcNone;
-    TPointList PtsPixel; // picked points in layer pixels, in picking order
+
+    // ---- the curves ----
+    // Never empty: a new work has one curve, kFirstCurveName. Clicks,
+    // erasing and scans act on the active one.
+    std::vector<TCurve> Curves{TCurve{}};
+    std::int32_t ActiveCurve = 0;
 
     // ---- appearance ----
     TColor ClrAxes = 0x000000FF;
     std::uint8_t WidthAxes = 2;
-    TColor ClrPts = 0x00008000;
     std::uint8_t WidthPts = 2;
     std::uint8_t SizePts = 2;
-
-    // ---- colour scan ----
-    TColorRange ColorRange{0x00640007, 0x00FFB0B8, nullptr};
-    // The spacings as typed; read as integers when a rectangle is released.
-    std::string SpacingX = "2";
-    std::string SpacingY = "2";
-    // Beyond the whole-pixel hits: line centres or marker centres; both off
-    // by default.
-    TScanOptions ScanOptions;
-    // The rectangle of the last colour scan, normalised; none before the first.
-    bool HasLastScan = false;
-    TRect LastScanRect;
 
     // ---- the user's switches ----
     bool Mensagens = true;    // information boxes repeat the instructions
@@ -62,6 +53,11 @@ struct TWork {
 
     // Whether the point pages (picking, erasing) are the current step.
     bool PointPagesEnabled() const { return ClickCond == ckcPontos || ClickCond == ckcApagar; }
+    // The curve clicks, erasing and scans act on.
+    const TCurve& Active() const { return Curves[static_cast<std::size_t>(ActiveCurve)]; }
+    TCurve& Active() { return Curves[static_cast<std::size_t>(ActiveCurve)]; }
+    // Whether any curve has a point.
+    bool HasPoints() const;
 
     // Bit for bit: a double is unchanged only when it is the same double.
     friend bool operator==(const TWork&, const TWork&) = default;
@@ -69,6 +65,7 @@ struct TWork {
 
 // The parts of a work whose change makes it unsaved: the source, the
 // calibration (but its decimals, which the read-out sets at every move of
-// the pointer), the choices, the condition and the points. The appearance
-// and the colour scan's settings are the user's tools, not the work.
+// the pointer), the choices, the condition, and the curves' names and
+// points. The appearance, the curve chosen and the colour scan's settings
+// are the user's tools, not the work.
 bool SameSavedParts(const TWork& a, const TWork& b);

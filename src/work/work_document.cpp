@@ -4,6 +4,7 @@
 #include "calib/number_text.h"
 #include "colorscan/constants.h"
 #include "colorscan/rect_helpers.h"
+#include "work/curve_naming.h"
 #include "work/field_count.h"
 #include "work/region.h"
 
@@ -121,8 +122,8 @@ void TWorkDocument::SetInstruction(const char* text) {
 }
 
 void TWorkDocument::Start() {
-    work_.PtsPixel.Clear();
-    ptsValue_.Clear();
+    work_.Active().Points.Clear();
+    curveValues_.assign(work_.Curves.size(), TPointList{});
     work_.Calib.AxisX.RefAtOrigin = true;
     work_.Calib.AxisY.RefAtOrigin = true;
     dragging_ = false;
@@ -143,7 +144,11 @@ void TWorkDocument::OpenPicture(TPixels picture, TPixels original, std::string p
     work_.AreaHeight = picture_.View.Height;
     work_.PicturePath = std::move(path);
     tableEnabled_ = false;
-    work_.PtsPixel.Clear();
+    // The curves stay, with no points: a chart of the same kind is digitized
+    // into the same curves.
+    for (TCurve& curve : work_.Curves)
+        curve.Points.Clear();
+    view_->CurvesChanged();
     // The points are gone, so no step of theirs can be undone.
     History_.Clear();
     work_.Calib.AxisX.RefAtOrigin = true;
@@ -154,22 +159,25 @@ void TWorkDocument::OpenPicture(TPixels picture, TPixels original, std::string p
 
 // Every field of the work is taken as saved; none is derived from another
 // here, so a field added to TWork needs a look at this step.
-static_assert(FieldCount<TWork>() == 22, "a field of TWork is not considered by Restore");
+static_assert(FieldCount<TWork>() == 16, "a field of TWork is not considered by Restore");
 
 void TWorkDocument::Restore(const TWork& work, TPixels picture, TPixels original) {
     // The points are pixels of the work's area: on a picture of another size
     // they would fall elsewhere.
     if (picture.View.Width != work.AreaWidth || picture.View.Height != work.AreaHeight)
         throw std::invalid_argument("the picture is not of the work's area size");
+    if (work.Curves.empty() || work.ActiveCurve < 0 ||
+        work.ActiveCurve >= static_cast<std::int32_t>(work.Curves.size()))
+        throw std::invalid_argument("the work's active curve is not one of its curves");
     work_ = work;
     picture_ = std::move(picture);
     original_ = std::move(original);
-    ptsValue_.Clear();
+    curveValues_.assign(work_.Curves.size(), TPointList{});
     // No step before the opening can be undone on the work opened.
     History_.Clear();
     dragging_ = false;
     selRect_ = TRect{};
-    tableEnabled_ = PointPagesEnabled() && work_.PtsPixel.Count() > 0;
+    tableEnabled_ = PointPagesEnabled() && work_.HasPoints();
     instruction_ = RestoredInstruction(work_);
 }
 
@@ -204,10 +212,10 @@ void TWorkDocument::PressAt(TPoint P) {
         if (P.X < 0 || P.Y < 0 || P.X >= picture_.View.Width || P.Y >= picture_.View.Height)
             return;
         // No look for a point already there: two clicks give two points.
-        work_.PtsPixel.AddXY(P.X, P.Y);
+        work_.Active().Points.AddXY(P.X, P.Y);
         // Recorded as soon as the list changed, so the history always
         // describes the list even if drawing the marker fails.
-        History_.Clicked(P.X, P.Y);
+        History_.Clicked(P.X, P.Y, work_.ActiveCurve);
         view_->PointAdded(P);
         tableEnabled_ = true;
         view_->StatusChanged();
@@ -234,27 +242,30 @@ void TWorkDocument::Release() {
     if (work_.ClickCond == ckcPtsClr) {
         // A spacing that does not read ends the release here: nothing is
         // scanned, the condition stays, the overlay is not redrawn.
-        const std::int32_t dX = StrToInt(work_.SpacingX);
-        const std::int32_t dY = StrToInt(work_.SpacingY);
-        const std::int32_t before = work_.PtsPixel.Count();
-        work_.HasLastScan = true;
-        work_.LastScanRect = NormRect(selRect_);
-        ScanRectangle(picture_.View, work_.ColorRange, work_.ScanOptions, work_.LastScanRect,
-                      work_.PtsPixel, dX, dY, OriginalOf(original_, work_.Source, picture_));
+        TCurve& curve = work_.Active();
+        const std::int32_t dX = StrToInt(curve.SpacingX);
+        const std::int32_t dY = StrToInt(curve.SpacingY);
+        const std::int32_t before = curve.Points.Count();
+        curve.HasLastScan = true;
+        curve.LastScanRect = NormRect(selRect_);
+        ScanRectangle(picture_.View, curve.ColorRange, curve.ScanOptions, curve.LastScanRect,
+                      curve.Points, dX, dY, OriginalOf(original_, work_.Source, picture_));
         // The scan appends at the end: the step keeps only what it found.
         // A scan that found nothing changed nothing and is no step.
-        if (work_.PtsPixel.Count() > before) {
-            std::vector<TPointClass> added(work_.PtsPixel.begin() + before, work_.PtsPixel.end());
-            History_.Scanned(std::move(added));
+        if (curve.Points.Count() > before) {
+            std::vector<TPointClass> added(curve.Points.begin() + before, curve.Points.end());
+            History_.Scanned(std::move(added), work_.ActiveCurve);
         }
         DefState(ckcPontos);
     } else if (work_.ClickCond == ckcApagar) {
-        std::vector<TRemovedPoint> removed = ErasePointsInRectReporting(work_.PtsPixel, selRect_);
+        // Only the active curve's points: the others are not in the way.
+        std::vector<TRemovedPoint> removed =
+            ErasePointsInRectReporting(work_.Active().Points, selRect_);
         // An erase that took nothing is no step: its undo would show nothing.
         if (!removed.empty())
-            History_.Erased(std::move(removed));
+            History_.Erased(std::move(removed), work_.ActiveCurve);
     }
-    tableEnabled_ = work_.PtsPixel.Count() > 0;
+    tableEnabled_ = work_.HasPoints();
     view_->StatusChanged();
     // In the condition now current: after a scan the axes come back, after
     // an erase only the markers are shown.
@@ -484,19 +495,27 @@ void TWorkDocument::ScaleChosen(TAxisKind axis) {
 }
 
 void TWorkDocument::SetSpacing(TAxisKind axis, std::string text) {
-    (axis == TAxisKind::X ? work_.SpacingX : work_.SpacingY) = std::move(text);
+    TCurve& curve = work_.Active();
+    (axis == TAxisKind::X ? curve.SpacingX : curve.SpacingY) = std::move(text);
 }
 
 void TWorkDocument::SetLineCentres(bool on) {
-    work_.ScanOptions.LineCentres = on;
+    TScanOptions& options = work_.Active().ScanOptions;
+    options.LineCentres = on;
     if (on)
-        work_.ScanOptions.Markers = false;
+        options.Markers = false;
 }
 
 void TWorkDocument::SetMarkers(bool on) {
-    work_.ScanOptions.Markers = on;
+    TScanOptions& options = work_.Active().ScanOptions;
+    options.Markers = on;
     if (on)
-        work_.ScanOptions.LineCentres = false;
+        options.LineCentres = false;
+}
+
+void TWorkDocument::SetPointsColour(TColor colour) {
+    work_.Active().Colour = colour;
+    view_->CurvesChanged();
 }
 
 void TWorkDocument::PageChosen(int index) {
@@ -526,8 +545,8 @@ void TWorkDocument::PresetChosen(int index) {
     if (index <= 0 || index >= static_cast<int>(ColorPresets.size()))
         return;
     const TColorPreset& preset = ColorPresets[static_cast<std::size_t>(index)];
-    work_.ColorRange.SetColorA(preset.ColorA);
-    work_.ColorRange.SetColorB(preset.ColorB);
+    work_.Active().ColorRange.SetColorA(preset.ColorA);
+    work_.Active().ColorRange.SetColorB(preset.ColorB);
 }
 
 std::string TWorkDocument::ReadOut(TPoint P) {
@@ -539,7 +558,18 @@ std::string TWorkDocument::ReadOut(TPoint P) {
 }
 
 void TWorkDocument::MakeTable() {
-    work_.Calib.ConvertPointsAsTheyAre(work_.PtsPixel, ptsValue_, work_.Choices);
+    // Every curve is converted before any is kept: a conversion that throws
+    // leaves the values of the last table as they were.
+    std::vector<TPointList> values(work_.Curves.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        work_.Calib.ConvertPointsAsTheyAre(work_.Curves[i].Points, values[i], work_.Choices);
+    curveValues_ = std::move(values);
+}
+
+const TPointList& TWorkDocument::PtsValue() const {
+    static const TPointList kNone;
+    const auto active = static_cast<std::size_t>(work_.ActiveCurve);
+    return active < curveValues_.size() ? curveValues_[active] : kNone;
 }
 
 // ---- undo and redo ----------------------------------------------------------
@@ -549,21 +579,84 @@ void TWorkDocument::MakeTable() {
 void TWorkDocument::Undo() {
     if (!History_.CanUndo())
         return;
-    History_.Undo(work_.PtsPixel);
-    PointsRestored();
+    const std::int32_t curve = History_.UndoCurve();
+    History_.Undo(work_.Curves.at(static_cast<std::size_t>(curve)).Points);
+    PointsRestored(curve);
 }
 
 void TWorkDocument::Redo() {
     if (!History_.CanRedo())
         return;
-    History_.Redo(work_.PtsPixel);
-    PointsRestored();
+    const std::int32_t curve = History_.RedoCurve();
+    History_.Redo(work_.Curves.at(static_cast<std::size_t>(curve)).Points);
+    PointsRestored(curve);
 }
 
-void TWorkDocument::PointsRestored() {
+void TWorkDocument::PointsRestored(std::int32_t curve) {
+    // The user sees the points come and go on the curve they belong to.
+    if (curve != work_.ActiveCurve) {
+        work_.ActiveCurve = curve;
+        view_->CurvesChanged();
+    }
+    EnableTableByPoints();
+    view_->StatusChanged();
+    view_->OverlayChanged();
+}
+
+void TWorkDocument::EnableTableByPoints() {
     // As after an erase: the table needs points, and only while they are
     // picked or erased (DefState disables it in every other condition).
-    tableEnabled_ = PointPagesEnabled() && work_.PtsPixel.Count() > 0;
+    tableEnabled_ = PointPagesEnabled() && work_.HasPoints();
+}
+
+// ---- the curves -------------------------------------------------------------
+
+void TWorkDocument::AddCurve(std::string name) {
+    if (static_cast<std::int32_t>(work_.Curves.size()) >= kMaxCurves)
+        throw std::invalid_argument("Um trabalho tem no máximo " + std::to_string(kMaxCurves) +
+                                    " curvas.");
+    CheckCurveName(work_.Curves, name);
+    work_.Curves.push_back(NewCurve(work_.Curves, std::move(name), work_.Active()));
+    work_.ActiveCurve = static_cast<std::int32_t>(work_.Curves.size()) - 1;
+    view_->CurvesChanged();
     view_->StatusChanged();
+    view_->OverlayChanged();
+}
+
+std::string TWorkDocument::SuggestedCurveName() const {
+    return ::SuggestedCurveName(work_.Curves);
+}
+
+void TWorkDocument::RenameCurve(std::int32_t index, std::string name) {
+    if (index < 0 || index >= static_cast<std::int32_t>(work_.Curves.size()))
+        return;
+    CheckCurveName(work_.Curves, name, index);
+    work_.Curves[static_cast<std::size_t>(index)].Name = std::move(name);
+    view_->CurvesChanged();
+}
+
+void TWorkDocument::DeleteCurve(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(work_.Curves.size()))
+        return;
+    if (work_.Curves.size() == 1)
+        throw std::invalid_argument("A única curva do trabalho não pode ser excluída.");
+    work_.Curves.erase(work_.Curves.begin() + index);
+    if (static_cast<std::size_t>(index) < curveValues_.size())
+        curveValues_.erase(curveValues_.begin() + index);
+    History_.CurveDeleted(index);
+    if (work_.ActiveCurve >= index && work_.ActiveCurve > 0)
+        --work_.ActiveCurve;
+    EnableTableByPoints();
+    view_->CurvesChanged();
+    view_->StatusChanged();
+    view_->OverlayChanged();
+}
+
+void TWorkDocument::ChooseCurve(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(work_.Curves.size()) ||
+        index == work_.ActiveCurve)
+        return;
+    work_.ActiveCurve = index;
+    view_->CurvesChanged();
     view_->OverlayChanged();
 }

@@ -9,6 +9,7 @@
 #include "colorscan/pixel_view.h"
 #include "colorscan/scan_refine.h"
 #include "work/click_condition.h"
+#include "work/curve.h"
 #include "work/picture_source.h"
 #include "work/pixels.h"
 #include "work/point_history.h"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Which axis a calibration selector belongs to.
 enum class TAxisKind : std::uint8_t { X, Y };
@@ -43,18 +45,23 @@ public:
     const TCalibration& Calib() const { return work_.Calib; }
     const TCalibChoices& Choices() const { return work_.Choices; }
     TClickCondition ClickCond() const { return work_.ClickCond; }
-    const TPointList& PtsPixel() const { return work_.PtsPixel; }
+    // The curves, in the order the user made them, and the one clicks,
+    // erasing and scans act on.
+    const std::vector<TCurve>& Curves() const { return work_.Curves; }
+    std::int32_t ActiveCurve() const { return work_.ActiveCurve; }
+    // The active curve's points, marker colour and colour scan.
+    const TPointList& PtsPixel() const { return work_.Active().Points; }
+    TColor ClrPts() const { return work_.Active().Colour; }
+    const TColorRange& ColorRange() const { return work_.Active().ColorRange; }
+    const std::string& SpacingX() const { return work_.Active().SpacingX; }
+    const std::string& SpacingY() const { return work_.Active().SpacingY; }
+    const TScanOptions& ScanOptions() const { return work_.Active().ScanOptions; }
+    bool HasLastScan() const { return work_.Active().HasLastScan; }
+    const TRect& LastScanRect() const { return work_.Active().LastScanRect; }
     TColor ClrAxes() const { return work_.ClrAxes; }
     std::uint8_t WidthAxes() const { return work_.WidthAxes; }
-    TColor ClrPts() const { return work_.ClrPts; }
     std::uint8_t WidthPts() const { return work_.WidthPts; }
     std::uint8_t SizePts() const { return work_.SizePts; }
-    const TColorRange& ColorRange() const { return work_.ColorRange; }
-    const std::string& SpacingX() const { return work_.SpacingX; }
-    const std::string& SpacingY() const { return work_.SpacingY; }
-    const TScanOptions& ScanOptions() const { return work_.ScanOptions; }
-    bool HasLastScan() const { return work_.HasLastScan; }
-    const TRect& LastScanRect() const { return work_.LastScanRect; }
     bool Mensagens() const { return work_.Mensagens; }
     bool EraseChosen() const { return work_.EraseChosen; }
 
@@ -63,8 +70,10 @@ public:
     // and as decoded, at its own resolution.
     const TPixels& Picture() const { return picture_; }
     const TPixels& Original() const { return original_; }
-    // The picked points' axis values, made for the table.
-    const TPointList& PtsValue() const { return ptsValue_; }
+    // The picked points' axis values, made for the table: the active
+    // curve's, and every curve's in the curves' order.
+    const TPointList& PtsValue() const;
+    const std::vector<TPointList>& CurveValues() const { return curveValues_; }
     // The position the pointer was last used at.
     TPoint MouseCoor() const { return mouseCoor_; }
     // A rectangle is being dragged, and where.
@@ -103,8 +112,9 @@ public:
     void SetEraseChosen(bool on) { work_.EraseChosen = on; }
     void SetAxesColour(TColor colour) { work_.ClrAxes = colour; }
     void SetAxesWidth(std::uint8_t width) { work_.WidthAxes = width; }
-    // The markers' colour, and their size, which is also their pen's width.
-    void SetPointsColour(TColor colour) { work_.ClrPts = colour; }
+    // The active curve's markers' colour, and the size of every marker,
+    // which is also their pen's width.
+    void SetPointsColour(TColor colour);
     void SetPointsSize(std::uint8_t size) {
         work_.SizePts = size;
         work_.WidthPts = size;
@@ -116,12 +126,32 @@ public:
     // The scan's refinements: line centres and markers exclude each other.
     void SetLineCentres(bool on);
     void SetMarkers(bool on);
-    void SetMinMarkerPixels(std::int32_t pixels) { work_.ScanOptions.MinMarkerPixels = pixels; }
-    // The colour range's limits.
-    void SetColorA(TColor colour) { work_.ColorRange.SetColorA(colour); }
-    void SetColorB(TColor colour) { work_.ColorRange.SetColorB(colour); }
+    void SetMinMarkerPixels(std::int32_t pixels) {
+        work_.Active().ScanOptions.MinMarkerPixels = pixels;
+    }
+    // The active curve's colour range's limits.
+    void SetColorA(TColor colour) { work_.Active().ColorRange.SetColorA(colour); }
+    void SetColorB(TColor colour) { work_.Active().ColorRange.SetColorB(colour); }
     // The pointer was used at P (a move, a key, a press).
     void PointerAt(TPoint P) { mouseCoor_ = P; }
+
+    // ---- the curves ----
+    // Each throws std::invalid_argument with the message the user reads
+    // and changes nothing when the name is refused (see CheckCurveName).
+
+    // "Nova curva": a curve with no points, in the next colour of the
+    // palette, becomes the active one.
+    void AddCurve(std::string name);
+    // The name "Nova curva" offers.
+    std::string SuggestedCurveName() const;
+    void RenameCurve(std::int32_t index, std::string name);
+    // "Excluir curva": the curve, its points and its undo steps go; the only
+    // curve cannot go (throws). The curve before it becomes the active one
+    // when it was.
+    void DeleteCurve(std::int32_t index);
+    // The curve clicks, erasing and scans act on; an index with no curve
+    // changes nothing.
+    void ChooseCurve(std::int32_t index);
 
     // ---- steps ----
 
@@ -176,14 +206,15 @@ public:
 
     // The read-out of the axis values at P (" Coordenadas: X = ... ; Y = ...").
     std::string ReadOut(TPoint P);
-    // PtsValue := the rounded axis values of every picked point.
+    // CurveValues := the rounded axis values of every curve's points.
     void MakeTable();
 
     // ---- undo and redo of the point edits ----
     // A clicked point, an erase rectangle and a colour scan are each one
     // step; calibration steps and opening a picture are not undone. Undo
     // gives back the points exactly as they were, order included; redo makes
-    // the step again with the same result. Nothing happens when there is
+    // the step again with the same result. Both act on the curve the step
+    // was made on and make it the active one. Nothing happens when there is
     // nothing to undo or redo.
     void Undo();
     void Redo();
@@ -200,8 +231,12 @@ private:
     // Asks for a reference value; false when the box came back empty.
     bool ReadRefValue(const char* prompt, double& V);
     void SetInstruction(const char* text);
-    // After an undo or a redo: the overlay and "&Gerar Tabela" follow the points.
-    void PointsRestored();
+    // After an undo or a redo on curve: it is the active one, and the overlay
+    // and "&Gerar Tabela" follow the points.
+    void PointsRestored(std::int32_t curve);
+    // "&Gerar Tabela" is enabled when points are picked or erased and any
+    // curve has a point.
+    void EnableTableByPoints();
 
     static TWorkView& NoView();
 
@@ -210,7 +245,7 @@ private:
     TWork saved_; // the work at the last save or opening
     TPixels picture_;
     TPixels original_;
-    TPointList ptsValue_;
+    std::vector<TPointList> curveValues_{TPointList{}};
     TPoint mouseCoor_;
     bool dragging_ = false;
     TRect selRect_;

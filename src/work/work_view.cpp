@@ -15,3 +15,4 @@ void TWorkView::ShowProposedAxisY() {}
 void TWorkView::ClearTransient() {}
 void TWorkView::OverlayChanged() {}
 void TWorkView::PointAdded(TPoint) {}
+void TWorkView::CurvesChanged() {}

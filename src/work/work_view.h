@@ -33,4 +33,6 @@ public:
     virtual void OverlayChanged();
     // One point was appended: its marker.
     virtual void PointAdded(TPoint P);
+    // A curve was added, renamed, recoloured, deleted or chosen.
+    virtual void CurvesChanged();
 };

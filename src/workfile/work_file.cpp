@@ -6,6 +6,7 @@
 #include "ui/shared_bytes_qt.h"
 #include "ui/system_reason.h"
 #include "work/calibration_fault.h"
+#include "work/curve_naming.h"
 #include "work/field_count.h"
 #include "workfile/work_file_scan.h"
 
@@ -23,7 +24,9 @@
 namespace {
 
 const char* const kFormatName = "mirelda";
-constexpr int kFormatVersion = 1;
+// 2: several curves ("curves", "activeCurve"); a work of one curve named as
+// a new work's is written exactly as in 1, but for the version.
+constexpr int kFormatVersion = 2;
 
 // The picture area and the text fields are bounded so that a damaged file
 // cannot ask for absurd amounts of memory once the work is shown.
@@ -99,6 +102,43 @@ QJsonArray PointsValue(const TPointList& points) {
     return flat;
 }
 
+// A curve's colour scan; the first curve's is the work's "colourScan".
+QJsonObject ColourScanValue(const TCurve& curve) {
+    return QJsonObject{{"colourA", qint64(curve.ColorRange.ColorA())},
+                       {"colourB", qint64(curve.ColorRange.ColorB())},
+                       {"spacingX", QString::fromStdString(curve.SpacingX)},
+                       {"spacingY", QString::fromStdString(curve.SpacingY)},
+                       {"lineCentres", curve.ScanOptions.LineCentres},
+                       {"markers", curve.ScanOptions.Markers},
+                       {"minMarkerPixels", qint64(curve.ScanOptions.MinMarkerPixels)}};
+}
+
+QJsonValue LastScanValue(const TCurve& curve) {
+    return curve.HasLastScan ? QJsonValue(RectValue(curve.LastScanRect)) : QJsonValue();
+}
+
+// Whether the curves are a new work's one curve, written in the places it
+// had before works had several.
+bool OneCurveAsEver(const TWork& work) {
+    return work.Curves.size() == 1 && work.Curves.front().Name == kFirstCurveName;
+}
+
+// "curves": every curve in order; the first holds only its name, its points,
+// colour and scan being the work's own "points", "appearance.pointsColour",
+// "colourScan" and "lastScan".
+QJsonArray CurvesValue(const TWork& work) {
+    QJsonArray curves{QJsonObject{{"name", QString::fromStdString(work.Curves.front().Name)}}};
+    for (std::size_t i = 1; i < work.Curves.size(); ++i) {
+        const TCurve& curve = work.Curves[i];
+        curves.append(QJsonObject{{"name", QString::fromStdString(curve.Name)},
+                                  {"colour", qint64(curve.Colour)},
+                                  {"points", PointsValue(curve.Points)},
+                                  {"colourScan", ColourScanValue(curve)},
+                                  {"lastScan", LastScanValue(curve)}});
+    }
+    return curves;
+}
+
 // ---- reading ----
 
 // Why the file being read is damaged; ReadWorkFile says it with the file's name.
@@ -128,6 +168,8 @@ public:
             Damaged(QStringLiteral("falta \"%1\"").arg(Name(key)));
         return v;
     }
+
+    bool Has(const QString& key) const { return object_.contains(key); }
 
     [[noreturn]] void WrongType(const QString& key) const {
         Damaged(QStringLiteral("\"%1\" não é do tipo esperado").arg(Name(key)));
@@ -282,13 +324,14 @@ TPictureSource ReadSource(const TFields& f) {
 // The points picked, erased or scanned: pixels of the picture area, whole
 // where clicked, fractional where a line or marker centre lies between
 // pixels, and never outside the area.
-void ReadPoints(const TFields& f, std::int32_t maxPoints, std::int32_t width, std::int32_t height,
+void ReadPoints(const TFields& f, std::int32_t& pointsLeft, std::int32_t width, std::int32_t height,
                 TPointList& points) {
     const QJsonArray flat = f.Array("points");
     if (flat.size() % 2 != 0)
         f.WrongType("points");
-    if (flat.size() / 2 > maxPoints)
+    if (flat.size() / 2 > pointsLeft)
         OutOfLimits(f.Name("points"));
+    pointsLeft -= static_cast<std::int32_t>(flat.size() / 2);
     for (qsizetype i = 0; i < flat.size(); i += 2) {
         const QJsonValue x = flat[i];
         const QJsonValue y = flat[i + 1];
@@ -351,10 +394,65 @@ TSharedBytes ReadPicture(const TFields& f, const QString& name, qint64 maxBytes)
 
 // The reader and the writer below handle every field of the work; a field
 // added to TWork stops the build here until both do.
-static_assert(FieldCount<TWork>() == 22,
+static_assert(FieldCount<TWork>() == 16,
               "a field of TWork is not read or written by the work file");
 
-TSavedWork ReadDocument(const TFields& top, const QString& name, const TWorkFileLimits& limits) {
+// A curve's colour scan, from f's "colourScan" and "lastScan".
+void ReadCurveScan(const TFields& f, TCurve& curve) {
+    const TFields scan = f.Object("colourScan");
+    curve.ColorRange.SetColorA(static_cast<TColor>(scan.Integer("colourA", 0, 0xFFFFFF)));
+    curve.ColorRange.SetColorB(static_cast<TColor>(scan.Integer("colourB", 0, 0xFFFFFF)));
+    curve.SpacingX = scan.String("spacingX", kMaxSpacingChars).toStdString();
+    curve.SpacingY = scan.String("spacingY", kMaxSpacingChars).toStdString();
+    curve.ScanOptions.LineCentres = scan.Bool("lineCentres");
+    curve.ScanOptions.Markers = scan.Bool("markers");
+    curve.ScanOptions.MinMarkerPixels = static_cast<std::int32_t>(
+        scan.Integer("minMarkerPixels", 0, std::numeric_limits<std::int32_t>::max()));
+    const QJsonValue last = f.Get("lastScan");
+    curve.HasLastScan = !last.isNull();
+    if (curve.HasLastScan)
+        curve.LastScanRect = f.Rect("lastScan");
+}
+
+// A curve's name, refused as the program refuses it when it is typed.
+std::string ReadCurveName(const TFields& f, const std::vector<TCurve>& before) {
+    const std::string name = f.String("name", 4 * kMaxCurveNameChars).toStdString();
+    try {
+        CheckCurveName(before, name);
+    } catch (const std::invalid_argument&) {
+        OutOfLimits(f.Name("name"));
+    }
+    return name;
+}
+
+// "curves" and "activeCurve" (see CurvesValue); the first curve's points,
+// colour and scan are read already. Every curve's points count against one
+// limit.
+void ReadMoreCurves(const TFields& top, TWork& w, std::int32_t& pointsLeft) {
+    const QJsonArray curves = top.Array("curves");
+    if (curves.isEmpty() || curves.size() > kMaxCurves)
+        OutOfLimits(top.Name("curves"));
+    for (qsizetype i = 0; i < curves.size(); ++i) {
+        const QString key = QStringLiteral("curves[%1]").arg(i);
+        if (!curves[i].isObject())
+            top.WrongType(key);
+        const TFields f(curves[i].toObject(), top.Name(key));
+        if (i == 0) {
+            w.Curves.front().Name = ReadCurveName(f, {});
+            continue;
+        }
+        TCurve curve;
+        curve.Name = ReadCurveName(f, w.Curves);
+        curve.Colour = static_cast<TColor>(f.Integer("colour", 0, 0xFFFFFFFF));
+        ReadPoints(f, pointsLeft, w.AreaWidth, w.AreaHeight, curve.Points);
+        ReadCurveScan(f, curve);
+        w.Curves.push_back(std::move(curve));
+    }
+    w.ActiveCurve = static_cast<std::int32_t>(top.Integer("activeCurve", 0, curves.size() - 1));
+}
+
+TSavedWork ReadDocument(const TFields& top, qint64 version, const QString& name,
+                        const TWorkFileLimits& limits) {
     TSavedWork saved;
     TWork& w = saved.Work;
     w.Source = ReadSource(top.Object("source"));
@@ -379,28 +477,20 @@ TSavedWork ReadDocument(const TFields& top, const QString& name, const TWorkFile
     w.ClickCond = static_cast<TClickCondition>(top.Integer("clickCondition", ckcNone, ckcPtsClr));
     w.EraseChosen = top.Bool("eraseChosen");
     CheckCalibration(w);
-    ReadPoints(top, limits.MaxPoints, w.AreaWidth, w.AreaHeight, w.PtsPixel);
+    TCurve& first = w.Curves.front();
+    std::int32_t pointsLeft = limits.MaxPoints;
+    ReadPoints(top, pointsLeft, w.AreaWidth, w.AreaHeight, first.Points);
 
     const TFields look = top.Object("appearance");
     w.ClrAxes = static_cast<TColor>(look.Integer("axesColour", 0, 0xFFFFFFFF));
     w.WidthAxes = static_cast<std::uint8_t>(look.Integer("axesWidth", 0, 255));
-    w.ClrPts = static_cast<TColor>(look.Integer("pointsColour", 0, 0xFFFFFFFF));
+    first.Colour = static_cast<TColor>(look.Integer("pointsColour", 0, 0xFFFFFFFF));
     w.WidthPts = static_cast<std::uint8_t>(look.Integer("pointsWidth", 0, 255));
     w.SizePts = static_cast<std::uint8_t>(look.Integer("pointsSize", 0, 255));
 
-    const TFields scan = top.Object("colourScan");
-    w.ColorRange.SetColorA(static_cast<TColor>(scan.Integer("colourA", 0, 0xFFFFFF)));
-    w.ColorRange.SetColorB(static_cast<TColor>(scan.Integer("colourB", 0, 0xFFFFFF)));
-    w.SpacingX = scan.String("spacingX", kMaxSpacingChars).toStdString();
-    w.SpacingY = scan.String("spacingY", kMaxSpacingChars).toStdString();
-    w.ScanOptions.LineCentres = scan.Bool("lineCentres");
-    w.ScanOptions.Markers = scan.Bool("markers");
-    w.ScanOptions.MinMarkerPixels = static_cast<std::int32_t>(
-        scan.Integer("minMarkerPixels", 0, std::numeric_limits<std::int32_t>::max()));
-    const QJsonValue last = top.Get("lastScan");
-    w.HasLastScan = !last.isNull();
-    if (w.HasLastScan)
-        w.LastScanRect = top.Rect("lastScan");
+    ReadCurveScan(top, first);
+    if (version >= 2 && top.Has("curves"))
+        ReadMoreCurves(top, w, pointsLeft);
 
     w.Mensagens = top.Bool("messages");
     w.SourceBytes = ReadPicture(top, name, limits.MaxPictureBytes);
@@ -416,6 +506,7 @@ qint64 MaxWorkFileBytes(const TWorkFileLimits& limits) {
 
 QByteArray WorkFileBytes(const TWork& work) {
     const TRegion& r = work.Source.Region;
+    const TCurve& first = work.Curves.front();
     QJsonObject top{
         {"source", QJsonObject{{"kind", KindName(work.Source.Kind)},
                                {"path", QString::fromStdString(work.Source.Path)},
@@ -434,23 +525,21 @@ QByteArray WorkFileBytes(const TWork& work) {
                                 {"yZeroAtOrigin", work.Choices.Cx0Sim}}},
         {"clickCondition", qint64(work.ClickCond)},
         {"eraseChosen", work.EraseChosen},
-        {"points", PointsValue(work.PtsPixel)},
+        {"points", PointsValue(first.Points)},
         {"appearance", QJsonObject{{"axesColour", qint64(work.ClrAxes)},
                                    {"axesWidth", qint64(work.WidthAxes)},
-                                   {"pointsColour", qint64(work.ClrPts)},
+                                   {"pointsColour", qint64(first.Colour)},
                                    {"pointsWidth", qint64(work.WidthPts)},
                                    {"pointsSize", qint64(work.SizePts)}}},
-        {"colourScan", QJsonObject{{"colourA", qint64(work.ColorRange.ColorA())},
-                                   {"colourB", qint64(work.ColorRange.ColorB())},
-                                   {"spacingX", QString::fromStdString(work.SpacingX)},
-                                   {"spacingY", QString::fromStdString(work.SpacingY)},
-                                   {"lineCentres", work.ScanOptions.LineCentres},
-                                   {"markers", work.ScanOptions.Markers},
-                                   {"minMarkerPixels", qint64(work.ScanOptions.MinMarkerPixels)}}},
-        {"lastScan", work.HasLastScan ? QJsonValue(RectValue(work.LastScanRect)) : QJsonValue()},
+        {"colourScan", ColourScanValue(first)},
+        {"lastScan", LastScanValue(first)},
         {"messages", work.Mensagens},
         {"picture", QString::fromLatin1(ByteArrayOf(work.SourceBytes).toBase64())},
     };
+    if (!OneCurveAsEver(work)) {
+        top.insert("curves", CurvesValue(work));
+        top.insert("activeCurve", qint64(work.ActiveCurve));
+    }
     // The format's name and version come first, whatever the order of the
     // keys after them, so that a work file is told from a picture by its
     // opening bytes (LooksLikeWorkFile).
@@ -498,7 +587,7 @@ TSavedWork ReadWorkFile(const QByteArray& bytes, const QString& name,
         // kept the last value, or a structure no work file has.
         if (!scan.Damage().isEmpty())
             Damaged(scan.Damage());
-        return ReadDocument(top, name, limits);
+        return ReadDocument(top, version, name, limits);
     } catch (const TDamage& damage) {
         throw TWorkFileError(QStringLiteral("O arquivo de trabalho \"%1\" está danificado: %2.")
                                  .arg(name, damage.Why)

@@ -121,9 +121,11 @@ TEST(WorkRestore, ShowsTheConditionAsItsStepLeftIt) {
         TWork work = EveryFieldWork();
         work.ClickCond = c.condition;
         work.Calib.AxisX.RefAtOrigin = c.xRefAtOrigin;
-        work.PtsPixel.Clear();
+        work.Curves.resize(1);
+        work.ActiveCurve = 0;
+        work.Curves[0].Points.Clear();
         for (int i = 0; i < c.points; ++i)
-            work.PtsPixel.AddXY(10 + i, 20);
+            work.Curves[0].Points.AddXY(10 + i, 20);
         TWorkDocument doc;
         RestoreOnWhite(doc, work);
         EXPECT_EQ(doc.Instruction(), c.instruction) << int(c.condition);

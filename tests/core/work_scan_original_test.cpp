@@ -50,7 +50,7 @@ TPointList ScanWhole(const TPictureSource& source, TPixels picture, TPixels orig
     work.AreaWidth = picture.View.Width;
     work.AreaHeight = picture.View.Height;
     work.ClickCond = ckcPtsClr;
-    work.ScanOptions.LineCentres = true;
+    work.Curves[0].ScanOptions.LineCentres = true;
     TWorkDocument doc;
     doc.Restore(work, std::move(picture), std::move(original));
     doc.PressAt({0, 0});
@@ -93,7 +93,7 @@ TEST(WorkScanOnOriginal, PdfPageRegionIsItsOwnOriginal) {
     source.Region = {0.25, 0.25, 0.75, 0.75};
     const TPointList points = ScanWhole(source, Shared(rendered), Shared(rendered));
     TPointList alone;
-    ScanRectangle(rendered.View(), TWork{}.ColorRange, TScanOptions{.LineCentres = true},
+    ScanRectangle(rendered.View(), TCurve{}.ColorRange, TScanOptions{.LineCentres = true},
                   {0, 0, 79, 49}, alone, 2, 2);
     ASSERT_GT(alone.Count(), 10);
     EXPECT_EQ(Points(points), Points(alone));

@@ -261,7 +261,7 @@ void BatchExtractTest::aCroppedWorkTakesItsRegionOfEachPicture() {
 void BatchExtractTest::lineCentresAreWeighedOnEachPictureAsDecoded() {
     TFixture f;
     TWork work = ChartWork(Chart(0));
-    work.ScanOptions.LineCentres = true;
+    work.Curves[0].ScanOptions.LineCentres = true;
     WriteBytes(f.work, WorkFileBytes(work, PngOf(Chart(0))));
     const int width = 160, height = 120;
     const double lineY = 61.3; // its centre, in the picture's own pixels
@@ -313,7 +313,7 @@ void BatchExtractTest::aWorkThatCannotBeRepeatedStopsBeforeAnyPicture_data() {
     QTest::newRow("axes not done") << WorkFileBytes(uncalibrated, PngOf(chart))
                                    << "O trabalho \"chart.mirelda\" não tem os eixos calibrados";
     TWork badSpacing = ChartWork(chart);
-    badSpacing.SpacingY = "2,5";
+    badSpacing.Curves[0].SpacingY = "2,5";
     QTest::newRow("spacing not whole") << WorkFileBytes(badSpacing, PngOf(chart))
                                        << "O espaçamento \"2,5\" do trabalho \"chart.mirelda\"";
     QTest::newRow("damaged") << QByteArray("{\"format\":\"mirelda\",")

@@ -35,7 +35,7 @@ QImage Quadrants() {
 // A point in the work without a click's step: the work restored with it.
 void AddPoint(TWorkDocument& doc, double x, double y) {
     TWork work = doc.Work();
-    work.PtsPixel.AddXY(x, y);
+    work.Curves[0].Points.AddXY(x, y);
     doc.Restore(work, doc.Picture(), doc.Original());
 }
 

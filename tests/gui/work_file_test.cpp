@@ -75,7 +75,30 @@ TWork CalibratedWork(TCalibChoices choices, int tiltX = 0, int tiltY = 0) {
     w.Calib.DecY = -1;
     w.ClickCond = ckcPontos;
     for (int i = 0; i < 40; ++i)
-        w.PtsPixel.AddXY(120 + 9 * i + i / 7.0, 390 - 8.125 * i + 1.0 / 3.0);
+        w.Curves[0].Points.AddXY(120 + 9 * i + i / 7.0, 390 - 8.125 * i + 1.0 / 3.0);
+    return w;
+}
+
+// Three curves, renamed, each with points of its own; the second is active
+// and has a scan of its own.
+TWork ThreeCurveWork() {
+    TWork w = CalibratedWork(TCalibChoices{});
+    w.Curves[0].Name = "Subida";
+    TCurve second;
+    second.Name = "Descida, \"2\"";
+    second.Colour = 0x00009FE6;
+    second.Points.AddXY(200.5, 100.25);
+    second.Points.AddXY(210, 90);
+    second.ColorRange.SetColorA(0x00000080);
+    second.HasLastScan = true;
+    second.LastScanRect = {100, 50, 300, 200};
+    TCurve third;
+    third.Name = "Média";
+    third.Colour = 0x00E9B456;
+    third.Points.AddXY(50, 60);
+    w.Curves.push_back(second);
+    w.Curves.push_back(third);
+    w.ActiveCurve = 1;
     return w;
 }
 
@@ -95,24 +118,31 @@ void ExpectSameWork(const TWork& a, const TWork& b) {
     QCOMPARE(b.Calib.DecY, a.Calib.DecY);
     QCOMPARE(int(b.ClickCond), int(a.ClickCond));
     QCOMPARE(b.EraseChosen, a.EraseChosen);
-    QCOMPARE(b.PtsPixel.Count(), a.PtsPixel.Count());
-    for (int i = 0; i < a.PtsPixel.Count(); ++i) {
-        QCOMPARE(bits(b.PtsPixel[i].X), bits(a.PtsPixel[i].X));
-        QCOMPARE(bits(b.PtsPixel[i].Y), bits(a.PtsPixel[i].Y));
+    QCOMPARE(b.Curves.size(), a.Curves.size());
+    QCOMPARE(b.ActiveCurve, a.ActiveCurve);
+    for (std::size_t c = 0; c < a.Curves.size(); ++c) {
+        const TCurve& ca = a.Curves[c];
+        const TCurve& cb = b.Curves[c];
+        QCOMPARE(cb.Name, ca.Name);
+        QCOMPARE(cb.Points.Count(), ca.Points.Count());
+        for (int i = 0; i < ca.Points.Count(); ++i) {
+            QCOMPARE(bits(cb.Points[i].X), bits(ca.Points[i].X));
+            QCOMPARE(bits(cb.Points[i].Y), bits(ca.Points[i].Y));
+        }
+        QCOMPARE(cb.Colour, ca.Colour);
+        QCOMPARE(cb.ColorRange.ColorA(), ca.ColorRange.ColorA());
+        QCOMPARE(cb.ColorRange.ColorB(), ca.ColorRange.ColorB());
+        QCOMPARE(cb.SpacingX, ca.SpacingX);
+        QCOMPARE(cb.SpacingY, ca.SpacingY);
+        QVERIFY(cb.ScanOptions == ca.ScanOptions);
+        QCOMPARE(cb.HasLastScan, ca.HasLastScan);
+        if (ca.HasLastScan)
+            QVERIFY(cb.LastScanRect == ca.LastScanRect);
     }
     QCOMPARE(b.ClrAxes, a.ClrAxes);
     QCOMPARE(b.WidthAxes, a.WidthAxes);
-    QCOMPARE(b.ClrPts, a.ClrPts);
     QCOMPARE(b.WidthPts, a.WidthPts);
     QCOMPARE(b.SizePts, a.SizePts);
-    QCOMPARE(b.ColorRange.ColorA(), a.ColorRange.ColorA());
-    QCOMPARE(b.ColorRange.ColorB(), a.ColorRange.ColorB());
-    QCOMPARE(b.SpacingX, a.SpacingX);
-    QCOMPARE(b.SpacingY, a.SpacingY);
-    QVERIFY(b.ScanOptions == a.ScanOptions);
-    QCOMPARE(b.HasLastScan, a.HasLastScan);
-    if (a.HasLastScan)
-        QVERIFY(b.LastScanRect == a.LastScanRect);
     QCOMPARE(b.Mensagens, a.Mensagens);
 }
 
@@ -121,7 +151,7 @@ void ExpectSameWork(const TWork& a, const TWork& b) {
 QByteArray TableText(TWork w) {
     TPointList values;
     try {
-        w.Calib.ConvertPoints(w.PtsPixel, values, w.Choices);
+        w.Calib.ConvertPoints(w.Curves[0].Points, values, w.Choices);
     } catch (const std::exception& e) {
         return e.what();
     }
@@ -184,6 +214,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void everyFieldReadsBack();
+    void curvesInTheFile();
     void everyClickConditionReadsBack();
     void doublesReadBackBitForBit();
     void damagedFilesAreRefused_data();
@@ -208,13 +239,13 @@ void WorkFileTest::roundTrip_data() {
     {
         TWork w = CalibratedWork(logBoth);
         w.ClickCond = ckcPtsClr;
-        w.SpacingX = "3";
-        w.SpacingY = "4";
-        w.ScanOptions.LineCentres = true;
-        w.HasLastScan = true;
-        w.LastScanRect = {110, 20, 600, 395};
-        w.ColorRange.SetColorA(0x102030);
-        w.ColorRange.SetColorB(0xF0E0D0);
+        w.Curves[0].SpacingX = "3";
+        w.Curves[0].SpacingY = "4";
+        w.Curves[0].ScanOptions.LineCentres = true;
+        w.Curves[0].HasLastScan = true;
+        w.Curves[0].LastScanRect = {110, 20, 600, 395};
+        w.Curves[0].ColorRange.SetColorA(0x102030);
+        w.Curves[0].ColorRange.SetColorB(0xF0E0D0);
         works.push_back(w);
         QTest::newRow("log axes, line centres after a scan") << 1;
     }
@@ -222,7 +253,7 @@ void WorkFileTest::roundTrip_data() {
         TWork w = CalibratedWork(noCrossing, 37, -25);
         w.ClickCond = ckcApagar;
         w.EraseChosen = true;
-        w.ScanOptions = TScanOptions{false, true, 30};
+        w.Curves[0].ScanOptions = TScanOptions{false, true, 30};
         w.Source = TPictureSource{TPictureSource::TKind::PdfPage, "/docs/relatório.pdf", 3,
                                   TRegion{0.125, 0.2, 0.875, 0.9}};
         w.PicturePath = "/docs/relatório.pdf (página 3)";
@@ -235,14 +266,14 @@ void WorkFileTest::roundTrip_data() {
         w.Calib.AxisX.RefVal1 = StrToFloat("0,1", ",");
         w.Calib.AxisX.RefVal2 = StrToFloat("7,30000000000001", ",");
         w.Calib.CalcScales(w.Choices);
-        w.SpacingX = "2,5";
-        w.SpacingY = " 7 ";
+        w.Curves[0].SpacingX = "2,5";
+        w.Curves[0].SpacingY = " 7 ";
         w.Source = TPictureSource{TPictureSource::TKind::Clipboard, "", 0,
                                   TRegion{1.0 / 3.0, 0.0, 0.7000000000000001, 2.0 / 3.0}};
         w.PicturePath = "Área de transferência";
         w.ClrAxes = 0x00ABCDEF;
         w.WidthAxes = 255;
-        w.ClrPts = 1;
+        w.Curves[0].Colour = 1;
         w.WidthPts = 0;
         w.SizePts = 9;
         w.Mensagens = false;
@@ -302,11 +333,13 @@ void WorkFileTest::roundTrip_data() {
     }
     {
         TWork w = CalibratedWork(linear);
-        w.PtsPixel.AddXY(639.96875, 479.5);
-        w.PtsPixel.AddXY(0.0, 0.0);
+        w.Curves[0].Points.AddXY(639.96875, 479.5);
+        w.Curves[0].Points.AddXY(0.0, 0.0);
         works.push_back(w);
         QTest::newRow("centres at the area's last pixels") << int(works.size() - 1);
     }
+    works.push_back(ThreeCurveWork());
+    QTest::newRow("three curves, the second active") << int(works.size() - 1);
 }
 
 void WorkFileTest::roundTrip() {
@@ -335,6 +368,41 @@ void WorkFileTest::everyFieldReadsBack() {
     TWorkDocument restored;
     RestoreOnBlank(restored, read.Work);
     QVERIFY(restored.Work() == work);
+}
+
+// A work of one curve named as a new work's is written as before works had
+// curves (only the version differs), and a file of format 1 opens as one
+// curve; several curves are read back byte for byte.
+void WorkFileTest::curvesInTheFile() {
+    const auto withPicture = [](TWork w) {
+        w.SourceBytes = SharedBytesOf(SmallPicture());
+        return w;
+    };
+    const TWork one = withPicture(CalibratedWork(TCalibChoices{}));
+    const QByteArray oneBytes = WorkFileBytes(one);
+    QVERIFY(!oneBytes.contains("\"curves\""));
+    QVERIFY(!oneBytes.contains("\"activeCurve\""));
+    QVERIFY(oneBytes.startsWith("{\"format\":\"mirelda\",\"version\":2,"));
+
+    QByteArray formatOne = oneBytes;
+    formatOne.replace("\"version\":2,", "\"version\":1,");
+    QVERIFY(ReadWorkFile(formatOne, "teste.mirelda").Work == one);
+    // Format 1 had no curves: a key of that name in it is no curve.
+    const QByteArray threeBytes = WorkFileBytes(withPicture(ThreeCurveWork()));
+    QByteArray oldWithCurves = threeBytes;
+    oldWithCurves.replace("\"version\":2,", "\"version\":1,");
+    const TWork old = ReadWorkFile(oldWithCurves, "teste.mirelda").Work;
+    QCOMPARE(old.Curves.size(), std::size_t{1});
+    QCOMPARE(old.Curves[0].Name, std::string("Curva 1"));
+    QCOMPARE(old.ActiveCurve, 0);
+
+    const TWork three = ReadWorkFile(threeBytes, "teste.mirelda").Work;
+    QVERIFY(three == withPicture(ThreeCurveWork()));
+    QCOMPARE(WorkFileBytes(three), threeBytes);
+    // Renaming the only curve is kept too.
+    TWork renamed = one;
+    renamed.Curves[0].Name = "Tensão";
+    QVERIFY(ReadWorkFile(WorkFileBytes(renamed), "teste.mirelda").Work == renamed);
 }
 
 void WorkFileTest::everyClickConditionReadsBack() {
@@ -400,8 +468,24 @@ void WorkFileTest::damagedFilesAreRefused_data() {
     row("an array", "[1,2]", "Este arquivo, \"teste.mirelda\", não é um trabalho do Mirelda.");
     row("another format", WithField(good, "format", "planilha"),
         "Este arquivo, \"teste.mirelda\", não é um trabalho do Mirelda.");
-    row("newer version", WithField(good, "version", 2),
-        "foi salvo por uma versão mais nova do Mirelda (formato 2)");
+    const QByteArray curves = WorkFileBytes(ThreeCurveWork(), SmallPicture());
+    const QJsonArray list = Field(curves, "curves").toArray();
+    auto withCurve = [&](int index, const QString& key, const QJsonValue& value) {
+        QJsonArray changed = list;
+        QJsonObject curve = changed[index].toObject();
+        curve[key] = value;
+        changed[index] = curve;
+        return WithField(curves, "curves", changed);
+    };
+    row("a curve's name twice", withCurve(2, "name", "Subida"), limits);
+    row("a curve with no name", withCurve(1, "name", " "), limits);
+    row("a curve's point outside", withCurve(2, "points", QJsonArray{50, 480}), limits);
+    row("a curve with no points", withCurve(2, "points", QJsonValue::Undefined),
+        "falta \"curves[2].points\"");
+    row("no curves", WithField(curves, "curves", QJsonArray{}), limits);
+    row("the active curve is none", WithField(curves, "activeCurve", 3), limits);
+    row("newer version", WithField(good, "version", 3),
+        "foi salvo por uma versão mais nova do Mirelda (formato 3)");
     row("version as text", WithField(good, "version", "1"), type);
     row("fractional version", WithField(good, "version", 1.5), type);
     row("no calibration", WithField(good, "calibration", QJsonValue::Undefined),

@@ -11,7 +11,7 @@
 
 inline TWork EveryFieldWork() {
     // A field added to TWork must get a value here too.
-    static_assert(FieldCount<TWork>() == 22, "EveryFieldWork does not set every field of TWork");
+    static_assert(FieldCount<TWork>() == 16, "EveryFieldWork does not set every field of TWork");
     static const auto bytes = std::make_shared<const std::string>("%PDF-1.4 a page's bytes");
     TWork w;
     w.SourceBytes = TSharedBytes(bytes, bytes->data(), bytes->size());
@@ -29,21 +29,37 @@ inline TWork EveryFieldWork() {
     w.Calib.DecX = 3;
     w.Calib.DecY = -2;
     w.ClickCond = ckcApagar;
-    w.PtsPixel.AddXY(12, 30);
-    w.PtsPixel.AddXY(20.5, 18.25);
-    w.PtsPixel.AddXY(1.0 / 3.0, 47);
+    TCurve& first = w.Curves.front();
+    first.Name = "Curva de subida";
+    first.Points.AddXY(12, 30);
+    first.Points.AddXY(20.5, 18.25);
+    first.Points.AddXY(1.0 / 3.0, 47);
+    first.Colour = 1;
+    first.ColorRange.SetColorA(0x00102030);
+    first.ColorRange.SetColorB(0x00F0E0D0);
+    first.SpacingX = "5";
+    first.SpacingY = " 7 ";
+    first.ScanOptions = TScanOptions{true, true, 30};
+    first.HasLastScan = true;
+    first.LastScanRect = TRect{3, 4, 50, 40};
+    // A second curve, with a name a CSV must quote, every field its own.
+    TCurve second;
+    second.Name = "Descida, 2º \"ensaio\"";
+    second.Colour = 0x00E9B456;
+    second.Points.AddXY(40.125, 10);
+    second.ColorRange.SetColorA(0x00000080);
+    second.ColorRange.SetColorB(0x004040FF);
+    second.SpacingX = "1";
+    second.SpacingY = "3";
+    second.ScanOptions = TScanOptions{false, true, 5};
+    second.HasLastScan = true;
+    second.LastScanRect = TRect{30, 2, 63, 20};
+    w.Curves.push_back(second);
+    w.ActiveCurve = 1;
     w.ClrAxes = 0x00ABCDEF;
     w.WidthAxes = 255;
-    w.ClrPts = 1;
     w.WidthPts = 0;
     w.SizePts = 9;
-    w.ColorRange.SetColorA(0x00102030);
-    w.ColorRange.SetColorB(0x00F0E0D0);
-    w.SpacingX = "5";
-    w.SpacingY = " 7 ";
-    w.ScanOptions = TScanOptions{true, true, 30};
-    w.HasLastScan = true;
-    w.LastScanRect = TRect{3, 4, 50, 40};
     w.Mensagens = false;
     w.EraseChosen = true;
     return w;

@@ -132,9 +132,9 @@ const std::vector<THostileWork>& HostileWorks() {
          {"não é um trabalho do Mirelda"}},
         {"newer version",
          Changed([](const QByteArray& good) {
-             return With(good, {{"version", 2}});
+             return With(good, {{"version", 3}});
          }),
-         {"foi salvo por uma versão mais nova do Mirelda (formato 2)"}},
+         {"foi salvo por uma versão mais nova do Mirelda (formato 3)"}},
         {"too big",
          [](const QByteArray& good, const QString& path) {
              WriteSparse(path, good, MaxWorkFileBytes() + 1);
