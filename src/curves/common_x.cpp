@@ -22,48 +22,54 @@ double FromScale(long double v, TScaleKind scale) {
 }
 
 // A point of the curve ordered by x: its place in the axes' scales, its y
-// value and that value's decimals.
+// value and, for points of the same x made one, that value's decimals.
 struct TNode {
     double u = 0; // x in the X axis' scale
     double v = 0; // y in the Y axis' scale
     double y = 0;
-    std::int32_t decimals = kNoDecimals;
+    std::int32_t mergedDecimals = kNoDecimals;
 };
+
+// The decimals a node's value carries; a single point's are only worked out
+// when it is a neighbour of an x asked for.
+std::int32_t DecimalsOfNode(const TNode& node) {
+    return node.mergedDecimals != kNoDecimals ? node.mergedDecimals : DecimalsOf(node.y);
+}
 
 // The curve's points ordered by x, those of the same x made one. Points an
 // axis cannot show (not finite, or not above zero on a logarithmic one) are
 // left out.
 std::vector<TNode> NodesOf(const TPointList& values, TScaleKind xScale, TScaleKind yScale) {
-    std::vector<TNode> points;
-    points.reserve(static_cast<std::size_t>(values.Count()));
+    std::vector<TNode> nodes;
+    nodes.reserve(static_cast<std::size_t>(values.Count()));
     for (const TPointClass& p : values) {
         const double u = InScale(p.X, xScale);
         const double v = InScale(p.Y, yScale);
         if (std::isfinite(u) && std::isfinite(v))
-            points.push_back({u, v, p.Y, kNoDecimals});
+            nodes.push_back({u, v, p.Y, kNoDecimals});
     }
-    std::sort(points.begin(), points.end(),
-              [](const TNode& a, const TNode& b) { return a.u < b.u; });
-    std::vector<TNode> nodes;
-    nodes.reserve(points.size());
-    for (std::size_t i = 0; i < points.size();) {
+    std::sort(nodes.begin(), nodes.end(), [](const TNode& a, const TNode& b) { return a.u < b.u; });
+    // Merged in place: the run [i, end) becomes the node at kept.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < nodes.size(); ++kept) {
         std::size_t end = i + 1;
-        while (end < points.size() && points[end].u == points[i].u)
+        while (end < nodes.size() && nodes[end].u == nodes[i].u)
             ++end;
-        TNode node = points[i];
-        node.decimals = DecimalsOf(node.y);
+        TNode node = nodes[i];
         if (end - i > 1) {
             long double sum = 0;
+            node.mergedDecimals = DecimalsOf(nodes[i].y);
             for (std::size_t k = i; k < end; ++k) {
-                sum += points[k].v;
-                node.decimals = std::max(node.decimals, DecimalsOf(points[k].y));
+                sum += nodes[k].v;
+                node.mergedDecimals = std::max(node.mergedDecimals, DecimalsOf(nodes[k].y));
             }
             node.v = static_cast<double>(sum / static_cast<long double>(end - i));
-            node.y = RoundToDecimals(FromScale(node.v, yScale), node.decimals);
+            node.y = RoundToDecimals(FromScale(node.v, yScale), node.mergedDecimals);
         }
-        nodes.push_back(node);
+        nodes[kept] = node;
         i = end;
     }
+    nodes.resize(kept);
     return nodes;
 }
 
@@ -78,7 +84,8 @@ double ValueAt(const std::vector<TNode>& nodes, double u, TScaleKind yScale) {
     const TNode& below = *(above - 1);
     const long double t = (static_cast<long double>(u) - below.u) / (above->u - below.u);
     const long double v = below.v + t * (static_cast<long double>(above->v) - below.v);
-    return RoundToDecimals(FromScale(v, yScale), std::max(below.decimals, above->decimals));
+    return RoundToDecimals(FromScale(v, yScale),
+                           std::max(DecimalsOfNode(below), DecimalsOfNode(*above)));
 }
 
 std::string NotAFunctionReason(const std::string& name, double where,

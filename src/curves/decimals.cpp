@@ -9,7 +9,7 @@
 namespace {
 
 // A double holds at most 17 significant decimal digits.
-constexpr long double kSignificantLimit = 1e17L;
+constexpr double kSignificantLimit = 17;
 // Beyond these, 10^n is no longer a finite double.
 constexpr std::int32_t kMostDecimals = 300;
 
@@ -66,7 +66,8 @@ std::int32_t DecimalsOfText(std::string_view text, std::string_view decimalSepar
 double RoundToDecimals(double v, std::int32_t n) {
     if (n == kNoDecimals || !std::isfinite(v) || n > kMostDecimals || n < -kMostDecimals)
         return v;
-    if (std::fabs(static_cast<long double>(v)) * std::pow(10.0L, n) >= kSignificantLimit)
+    // |v| < 2^(ilogb(v) + 1): below 10^17 once scaled, v has room for n decimals.
+    if (v != 0 && (std::ilogb(v) + 1) * std::log10(2.0) + n >= kSignificantLimit)
         return v;
     return RoundDec(n, v);
 }

@@ -31,51 +31,56 @@ double InScale(double v, TScaleKind scale) {
 // both kinds of axis, whose scale is affine in the pixels. Empty when the
 // points lie on one straight line or x does not change.
 std::vector<TPlaced> Placed(const TCurveSamples& curve, TScaleKind xScale) {
-    struct TRaw {
+    struct TUsable {
         double px, py, u, x;
     };
-    std::vector<TRaw> raw;
-    const std::int32_t count = std::min(curve.Pixels.Count(), curve.Values.Count());
-    raw.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) {
-        const double u = InScale(curve.Values[i].X, xScale);
-        if (std::isfinite(u) && std::isfinite(curve.Pixels[i].X) &&
-            std::isfinite(curve.Pixels[i].Y))
-            raw.push_back({curve.Pixels[i].X, curve.Pixels[i].Y, u, curve.Values[i].X});
-    }
-    if (raw.size() < 4)
+    // Calls each point the axis can place, with its x in the axis' scale.
+    const auto forEachUsable = [&](auto&& use) {
+        auto value = curve.Values.begin();
+        for (auto pixel = curve.Pixels.begin();
+             pixel != curve.Pixels.end() && value != curve.Values.end(); ++pixel, ++value) {
+            const double u = InScale(value->X, xScale);
+            if (std::isfinite(u) && std::isfinite(pixel->X) && std::isfinite(pixel->Y))
+                use(TUsable{pixel->X, pixel->Y, u, value->X});
+        }
+    };
+    // Two passes, the means first, so that no copy of the points is made.
+    double mx = 0, my = 0, mu = 0;
+    std::size_t n = 0;
+    forEachUsable([&](const TUsable& p) {
+        mx += p.px;
+        my += p.py;
+        mu += p.u;
+        ++n;
+    });
+    if (n < 4)
         return {};
-    long double mx = 0, my = 0, mu = 0;
-    for (const TRaw& r : raw) {
-        mx += r.px;
-        my += r.py;
-        mu += r.u;
-    }
-    mx /= raw.size();
-    my /= raw.size();
-    mu /= raw.size();
-    long double sxx = 0, sxy = 0, syy = 0, sxu = 0, syu = 0;
-    for (const TRaw& r : raw) {
-        const long double dx = r.px - mx, dy = r.py - my, du = r.u - mu;
+    mx /= static_cast<double>(n);
+    my /= static_cast<double>(n);
+    mu /= static_cast<double>(n);
+    double sxx = 0, sxy = 0, syy = 0, sxu = 0, syu = 0;
+    forEachUsable([&](const TUsable& p) {
+        const double dx = p.px - mx, dy = p.py - my, du = p.u - mu;
         sxx += dx * dx;
         sxy += dx * dy;
         syy += dy * dy;
         sxu += dx * du;
         syu += dy * du;
-    }
-    const long double det = sxx * syy - sxy * sxy;
+    });
+    const double det = sxx * syy - sxy * sxy;
     if (!(det > kCollinear * sxx * syy))
         return {};
-    const long double a = (sxu * syy - syu * sxy) / det;
-    const long double b = (syu * sxx - sxu * sxy) / det;
-    const long double norm = std::hypot(a, b);
+    const double a = (sxu * syy - syu * sxy) / det;
+    const double b = (syu * sxx - sxu * sxy) / det;
+    const double norm = std::hypot(a, b);
     if (!(norm > 0) || !std::isfinite(norm))
         return {};
-    const double ax = static_cast<double>(a / norm), ay = static_cast<double>(b / norm);
+    const double ax = a / norm, ay = b / norm;
     std::vector<TPlaced> placed;
-    placed.reserve(raw.size());
-    for (const TRaw& r : raw)
-        placed.push_back({ax * r.px + ay * r.py, -ay * r.px + ax * r.py, r.x});
+    placed.reserve(n);
+    forEachUsable([&](const TUsable& p) {
+        placed.push_back({ax * p.px + ay * p.py, -ay * p.px + ax * p.py, p.x});
+    });
     return placed;
 }
 
@@ -108,10 +113,20 @@ const TPlaced* PointInside(std::span<const TPlaced> window, const TGroup& inner,
     return nullptr;
 }
 
-std::optional<double> TwoBranches(std::span<TPlaced> window, double margin) {
+// wide: room for the groups, kept from window to window.
+std::optional<double> TwoBranches(std::span<TPlaced> window, double margin,
+                                  std::vector<TGroup>& wide) {
+    if (window.empty())
+        return std::nullopt;
+    // Most windows of a function hold one group: no sort needed to see that.
+    const auto [lowest, highest] =
+        std::minmax_element(window.begin(), window.end(),
+                            [](const TPlaced& p, const TPlaced& q) { return p.along < q.along; });
+    if (highest->along - lowest->along <= kBranchGap)
+        return std::nullopt;
     std::sort(window.begin(), window.end(),
               [](const TPlaced& p, const TPlaced& q) { return p.along < q.along; });
-    std::vector<TGroup> wide;
+    wide.clear();
     std::size_t begin = 0;
     for (std::size_t i = 1; i <= window.size(); ++i) {
         if (i < window.size() && window[i].along - window[i - 1].along <= kBranchGap)
@@ -147,13 +162,14 @@ std::optional<double> WhereNotAFunctionOfX(const TCurveSamples& curve, TScaleKin
     const double width = std::max(kNarrowestWindow, kSpacingsPerWindow * spacing);
     const double margin = width / 5;
     std::vector<TPlaced> window;
+    std::vector<TGroup> groups;
     std::size_t first = 0;
     double start = points.front().across;
     while (first < points.size()) {
         window.clear();
         for (std::size_t i = first; i < points.size() && points[i].across <= start + width; ++i)
             window.push_back(points[i]);
-        if (const auto where = TwoBranches(window, margin))
+        if (const auto where = TwoBranches(window, margin, groups))
             return where;
         start += width / 2;
         while (first < points.size() && points[first].across < start)
