@@ -46,11 +46,14 @@ inline constexpr std::int64_t kMostCommonX = 1'000'000;
 
 // The x values the request asks for, ascending and distinct. A range is
 // evenly spaced in the X axis' own scale (in log10 x on a logarithmic one),
-// "Do" first, and runs to "Até" without passing it; each value carries the
-// decimals of the range's own fields (with "Quantidade", as many as show
-// the spacing to three significant digits; on a logarithmic axis three
-// significant digits, or the more that "Do" and "Até" have). A curve's x
-// values are those of its points that the axis can show. Throws
+// "Do" first, and runs to "Até" without passing it. Each value carries the
+// decimals of the range's own fields: by "Passo", the most of the three on
+// a linear axis, and on a logarithmic one those of "Do" times the factor k
+// times (at most 15 significant digits); by "Quantidade", "Até" is the
+// last value, and the spacing shows to three significant digits on a
+// linear axis, the values to three (or the more that "Do" or "Até" have)
+// on a logarithmic one. A curve's x values are those of its points that
+// the axis can show. Throws
 // TCommonXInputError, and builds nothing, for a field that is not a number,
 // "Do" above "Até", a step not above zero (a factor not above 1), a range
 // of more than kMostCommonX values, "Do" not above zero on a logarithmic

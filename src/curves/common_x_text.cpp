@@ -28,9 +28,9 @@ void AppendClipboardField(std::string& text, std::string_view field) {
         text += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
 }
 
-// Header row, then each row, each cell passed through append with the
-// mark before it, rowStart before and rowEnd after every row but the
-// header, which has rowEnd only.
+// The header row, then one row per x, between before every cell but the
+// first; rowStart before every row but the header, rowEnd after every row.
+// appendName writes a curve's name into the header.
 template <class AppendName>
 std::string Rows(const TCommonXTable& table, char between, std::string_view decimals,
                  std::string_view rowStart, std::string_view rowEnd, AppendName appendName) {
