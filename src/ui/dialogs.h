@@ -2,6 +2,7 @@
 #pragma once
 
 #include "colorscan/constants.h"
+#include "curves/common_x_request.h"
 
 #include <QString>
 #include <QStringList>
@@ -90,5 +91,17 @@ public:
         Q_UNUSED(text);
         Q_UNUSED(done);
         return true;
+    }
+
+    // The x values of "Tabela em x comuns": a range ("Do", "Até", and
+    // "Passo" or "Quantidade"; on a logarithmic X axis, xScale, the step is a
+    // factor) or the x values of one of curveNames. The fields come as typed;
+    // nothing when cancelled. A seam with no such dialog asks nothing.
+    virtual std::optional<TCommonXRequest>
+    AskCommonX(QWidget* parent, const QStringList& curveNames, TScaleKind xScale) {
+        Q_UNUSED(parent);
+        Q_UNUSED(curveNames);
+        Q_UNUSED(xScale);
+        return std::nullopt;
     }
 };

@@ -1,6 +1,7 @@
 // The dialogs seam on Qt's standard dialogs and message boxes.
 #include "ui/qt_dialogs.h"
 
+#include "ui/common_x_dialog.h"
 #include "ui/wrapping_label.h"
 
 #include <QColorDialog>
@@ -204,4 +205,13 @@ bool TQtDialogs::WaitBox(QWidget* parent, const QString& text, const std::functi
     });
     poll.start();
     return box.exec() == QDialog::Accepted;
+}
+
+std::optional<TCommonXRequest>
+TQtDialogs::AskCommonX(QWidget* parent, const QStringList& curveNames, TScaleKind xScale) {
+    TCommonXDialog box(curveNames, xScale, lastCommonX_, parent);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    lastCommonX_ = box.Request();
+    return lastCommonX_;
 }

@@ -25,6 +25,9 @@ public:
     TAnswer AskYesNoCancel(QWidget* parent, const QString& text) override;
     QString SaveWorkFile(QWidget* parent, const QString& lastName) override;
     bool WaitBox(QWidget* parent, const QString& text, const std::function<bool()>& done) override;
+    // Opens with the last answer's fields.
+    std::optional<TCommonXRequest> AskCommonX(QWidget* parent, const QStringList& curveNames,
+                                              TScaleKind xScale) override;
 
 private:
     QString pictureFilter_;
@@ -37,4 +40,5 @@ private:
 
     QString lastTextFolder_;
     QString lastWorkFolder_;
+    TCommonXRequest lastCommonX_;
 };

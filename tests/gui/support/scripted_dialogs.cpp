@@ -111,3 +111,15 @@ bool TScriptedDialogs::WaitBox(QWidget*, const QString& text, const std::functio
     Q_UNUSED(ended);
     return true;
 }
+
+std::optional<TCommonXRequest> TScriptedDialogs::AskCommonX(QWidget*, const QStringList& curveNames,
+                                                            TScaleKind xScale) {
+    Log.push_back({Kind::CommonX,
+                   xScale == TScaleKind::Logarithmic ? QStringLiteral("logarítmico")
+                                                     : QStringLiteral("linear"),
+                   curveNames.join(u'\n')});
+    auto answer = Next(CommonXAnswers);
+    if (!answer)
+        Unexpected << "common x dialog";
+    return answer.value_or(std::nullopt);
+}

@@ -24,7 +24,8 @@ public:
         Page,
         YesNoCancel,
         SaveWork,
-        WaitBox
+        WaitBox,
+        CommonX
     };
     struct Shown {
         Kind kind;
@@ -51,6 +52,8 @@ public:
     // (events go on meanwhile), false presses Cancelar. With none queued the
     // work runs to its end: a slow machine may show a box a test never saw.
     std::deque<bool> WaitBoxAnswers;
+    // Answers of "Tabela em x comuns"; nullopt is Cancel.
+    std::deque<std::optional<TCommonXRequest>> CommonXAnswers;
 
     std::vector<Shown> Log;
     QStringList Unexpected;
@@ -79,4 +82,8 @@ public:
     QString SaveWorkFile(QWidget* parent, const QString& lastName) override;
     // Recorded with the box's text.
     bool WaitBox(QWidget* parent, const QString& text, const std::function<bool()>& done) override;
+    // Recorded with the curves' names, one a line, as text, and "logarítmico"
+    // or "linear" for the X axis as title. Unanswered: Cancel.
+    std::optional<TCommonXRequest> AskCommonX(QWidget* parent, const QStringList& curveNames,
+                                              TScaleKind xScale) override;
 };
