@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -126,6 +127,32 @@ BENCHMARK(BM_RefillTable)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
+
+// Opening the table of a work of ten curves of 10,000 points each: every
+// curve converted, copied and sorted within itself, the curve column, the
+// model reset and the visible rows.
+void BM_OpenTableOfTenCurves(benchmark::State& state) {
+    constexpr int kCurves = 10;
+    TCalibration calib = LinearChart();
+    std::vector<TPointList> pixels, values(kCurves);
+    for (int c = 0; c < kCurves; ++c)
+        pixels.push_back(PickedPixels(10000 + c));
+    TNoDialogs dialogs;
+    QWidget main;
+    Tf_tabela table(dialogs, ".", &main);
+    table.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        std::vector<TTableCurve> curves;
+        for (int c = 0; c < kCurves; ++c) {
+            calib.ConvertPoints(pixels[c], values[c], TCalibChoices{});
+            curves.push_back({QStringLiteral("Curva %1").arg(c + 1), &values[c], &pixels[c]});
+        }
+        table.Load(curves);
+        benchmark::DoNotOptimize(ReadVisibleRows(Grid(table)));
+    }
+}
+BENCHMARK(BM_OpenTableOfTenCurves)->Unit(benchmark::kMillisecond);
 
 // A table of 100,000 rows, filled as the window fills it.
 struct TFullTable {

@@ -189,8 +189,9 @@ void Tf_mirelda::b_gerar_tabelaClick() {
     doc_.MakeTable();
     std::vector<TTableCurve> curves;
     for (std::size_t i = 0; i < doc_.Curves().size(); ++i)
-        curves.push_back({QString::fromStdString(doc_.Curves()[i].Name), &doc_.CurveValues()[i]});
-    f_tabela->ShowModal(curves);
+        curves.push_back({QString::fromStdString(doc_.Curves()[i].Name), &doc_.CurveValues()[i],
+                          &doc_.Curves()[i].Points});
+    f_tabela->ShowModal(curves, doc_.Choices().EscX, doc_.Choices().EscY);
 }
 
 void Tf_mirelda::b_redefinir_eixosClick() {

@@ -1,6 +1,7 @@
 // The result table window Tf_tabela: building its controls, filling the grid, copying and saving.
 #include "table/tabela.h"
 
+#include "table/common_x_window.h"
 #include "table/point_table_model.h"
 #include "table/table_csv.h"
 #include "table/table_text.h"
@@ -33,15 +34,10 @@ constexpr int kPictureSize = 52;
 
 const char* const kOrdemItems[3] = {"eixo x", "eixo y", "clique"};
 
-// The file types the table is saved as, the text file first: the type offered
-// until another is chosen.
-const QString kCsvType = QStringLiteral("CSV (*.csv)");
-const QString kCsvDecimalCommaType = QStringLiteral("CSV com vírgula decimal (*.csv)");
-
 QByteArray BytesOfType(const QAbstractItemModel& table, const QString& fileType) {
-    if (fileType == kCsvType)
+    if (fileType == kCsvFileType)
         return CsvBytes(table, TCsvStyle::Comma);
-    if (fileType == kCsvDecimalCommaType)
+    if (fileType == kCsvDecimalCommaFileType)
         return CsvBytes(table, TCsvStyle::Semicolon);
     return FileBytes(table);
 }
@@ -127,6 +123,16 @@ void Tf_tabela::BuildButtons() {
     btnSalvaTxt->setToolTip(QStringLiteral("Salvar em arquivo texto"));
     btnSalvaTxt->setAutoDefault(false);
     connect(btnSalvaTxt, &QPushButton::clicked, this, &Tf_tabela::btnSalvaTxtClick);
+
+    // In the column a table of several curves adds, right of "Ordem por:".
+    btnXComuns = new QPushButton(QStringLiteral("Tabela em\nx &comuns"), this);
+    btnXComuns->setObjectName(QStringLiteral("btnXComuns"));
+    btnXComuns->setGeometry(kClientWidth + 2, 9, kColumnWidth - 8, kButtonSize);
+    btnXComuns->setToolTip(QStringLiteral("Tabela em x comuns"));
+    btnXComuns->setAccessibleName(QStringLiteral("Tabela em x comuns"));
+    btnXComuns->setAutoDefault(false);
+    btnXComuns->hide();
+    connect(btnXComuns, &QPushButton::clicked, this, &Tf_tabela::btnXComunsClick);
 }
 
 void Tf_tabela::BuildOrdem() {
@@ -185,15 +191,18 @@ void Tf_tabela::Load(const TPointList& aPtsGr) {
     Load(std::vector<TTableCurve>{{QString(), &aPtsGr}});
 }
 
-void Tf_tabela::ShowModal(const std::vector<TTableCurve>& curves) {
-    Load(curves);
+void Tf_tabela::ShowModal(const std::vector<TTableCurve>& curves, TScaleKind xScale,
+                          TScaleKind yScale) {
+    Load(curves, xScale, yScale);
     if (placed_)
         move(lastPosition_);
     exec();
 }
 
-void Tf_tabela::Load(const std::vector<TTableCurve>& curves) {
+void Tf_tabela::Load(const std::vector<TTableCurve>& curves, TScaleKind xScale, TScaleKind yScale) {
     curves_ = curves;
+    xScale_ = xScale;
+    yScale_ = yScale;
     FitToCurves();
     AtualizaTabela();
 }
@@ -202,6 +211,7 @@ void Tf_tabela::FitToCurves() {
     const int extra = curves_.size() > 1 ? kColumnWidth : 0;
     setFixedSize(kClientWidth + extra, kClientHeight);
     grid_tabela->resize(kGridWidth + extra, grid_tabela->height());
+    btnXComuns->setVisible(extra > 0);
 }
 
 namespace {
@@ -248,23 +258,12 @@ void Tf_tabela::CopiaTransf() {
 }
 
 void Tf_tabela::SalvaTxt() {
-    // Before the first save the dialog offers the pattern of the files it
-    // lists, as a name to type over; later the last name, with its type.
-    QString fileType = lastFileType_;
-    QString path = dialogs_.SaveFileOfType(
-        this, lastFileName_.isEmpty() ? QStringLiteral("*.txt") : lastFileName_,
-        {kTextFileType, kCsvType, kCsvDecimalCommaType}, fileType);
+    QString path =
+        AskSavePath(dialogs_, this, {kTextFileType, kCsvFileType, kCsvDecimalCommaFileType},
+                    QStringLiteral("*.txt"), lastSave_);
     if (path.isEmpty())
         return;
-    // The save dialog adds the type's extension to a bare typed name; a
-    // dialog that does not (a native one, say) must not leave the file
-    // without it. A name that already exists was picked as it is.
-    const QFileInfo chosen(path);
-    if (chosen.suffix().isEmpty() && !chosen.exists())
-        path += u'.' + FileTypeSuffix(fileType);
-    lastFileName_ = path;
-    lastFileType_ = fileType;
-    WriteFileSafely(path, BytesOfType(*model_, fileType));
+    WriteFileSafely(path, BytesOfType(*model_, lastSave_.FileType));
 }
 
 void Tf_tabela::gboxOrdemClick() {
@@ -277,6 +276,16 @@ void Tf_tabela::btnCopiaClick() {
 
 void Tf_tabela::btnSalvaTxtClick() {
     RunHandler(dialogs_, this, [this] { SalvaTxt(); });
+}
+
+void Tf_tabela::btnXComunsClick() {
+    RunHandler(dialogs_, this, [this] {
+        std::vector<TCurveSamples> samples;
+        for (const TTableCurve& curve : curves_)
+            if (curve.Pixels) // a list shown alone has no pixels, and no button
+                samples.push_back({curve.Name.toStdString(), *curve.Pixels, *curve.Values});
+        ShowCommonXTable(dialogs_, this, samples, xScale_, yScale_, decimalSeparator_);
+    });
 }
 
 void Tf_tabela::done(int result) {

@@ -1,8 +1,10 @@
 // The result table window Tf_tabela: the grid, its order, the clipboard, the text and CSV files.
 #pragma once
 
+#include "calib/axis_calib.h"
 #include "calib/point_list.h"
 #include "table/point_table_model.h"
+#include "table/table_save.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -23,12 +25,15 @@ class TPointTableModel;
 struct TTableCurve {
     QString Name;
     const TPointList* Values = nullptr;
+    const TPointList* Pixels = nullptr; // the same points as picked, for "Tabela em x comuns"
 };
 
 // "Tabela": the modal result table with its order, the clipboard copy and the
 // text or CSV file. A table of several curves shows each curve's rows after
 // the last one's, ordered within the curve, with the curve's name in a
-// column of its own before X and Y; the window is a column wider for it. Its controls are private;
+// column of its own before X and Y; the window is a column wider for it,
+// and "Tabela em x comuns" (object name "btnXComuns") sits in the room it
+// gives. Its controls are private;
 // each has its member's name as object name ("grid_tabela", "btnCopia", "btnSalvaTxt", "gboxOrdem",
 // "ordemGroup", and "ordemItems0".."ordemItems2" for the items of "Ordem por:").
 class Tf_tabela : public QDialog {
@@ -43,9 +48,11 @@ public:
     // Takes aPtsGr (referenced, never changed) as the list to show and refills
     // the grid from it in the chosen order, as ShowModal does before showing.
     void Load(const TPointList& aPtsGr);
-    // The same for the curves of a work: one curve is shown as a list alone.
-    void ShowModal(const std::vector<TTableCurve>& curves);
-    void Load(const std::vector<TTableCurve>& curves);
+    // The same for the curves of a work, on axes of these scales: one curve
+    // is shown as a list alone.
+    void ShowModal(const std::vector<TTableCurve>& curves, TScaleKind xScale, TScaleKind yScale);
+    void Load(const std::vector<TTableCurve>& curves, TScaleKind xScale = TScaleKind::Linear,
+              TScaleKind yScale = TScaleKind::Linear);
 
     // Selected order: 0 "eixo x", 1 "eixo y", 2 "clique".
     int Ordem() const;
@@ -82,6 +89,8 @@ private:
     void gboxOrdemClick();
     void btnCopiaClick();
     void btnSalvaTxtClick();
+    // "Tabela em x comuns": every curve at the same x values.
+    void btnXComunsClick();
 
     TDialogs& dialogs_;
     std::string decimalSeparator_;
@@ -90,19 +99,21 @@ private:
     void FitToCurves();
 
     std::vector<TTableCurve> curves_;
+    TScaleKind xScale_ = TScaleKind::Linear;
+    TScaleKind yScale_ = TScaleKind::Linear;
     TPointList PtsTbl;
     TCurveRows curveRows_; // empty with one curve
 
     QTableView* grid_tabela = nullptr;
     QPushButton* btnCopia = nullptr;
     QPushButton* btnSalvaTxt = nullptr;
+    QPushButton* btnXComuns = nullptr;
     QGroupBox* gboxOrdem = nullptr;
     QButtonGroup* ordemGroup = nullptr;
     QRadioButton* ordemItems[3] = {nullptr, nullptr, nullptr};
 
     TPointTableModel* model_ = nullptr;
-    QString lastFileName_;
-    QString lastFileType_; // as the save dialog names it; empty before the first save
+    TLastSave lastSave_;
     bool placed_ = false;
     QPoint lastPosition_;
 };

@@ -4,6 +4,8 @@
 #include "gui_test_support.h"
 #include "hostile_work_files.h"
 #include "picture/picture_loader.h"
+#include "table/point_table_model.h"
+#include "table/table_csv.h"
 #include "workfile/work_file.h"
 
 #include <QDir>
@@ -192,6 +194,7 @@ private slots:
     void everyPictureGivesItsTableInArgumentOrder();
     void aCroppedWorkTakesItsRegionOfEachPicture();
     void lineCentresAreWeighedOnEachPictureAsDecoded();
+    void aWorkOfSeveralCurvesWritesEachCurvesRows();
     void aWorkThatCannotBeRepeatedStopsBeforeAnyPicture_data();
     void aWorkThatCannotBeRepeatedStopsBeforeAnyPicture();
     void aWorkTheProgramCouldNotHaveSavedIsUnusable_data();
@@ -299,6 +302,73 @@ void BatchExtractTest::lineCentresAreWeighedOnEachPictureAsDecoded() {
         ++rows;
     }
     QVERIFY2(rows > 50, qPrintable(QString::number(rows)));
+}
+
+// Three curves of three colours, each found by a scan with its own colours;
+// a fourth picked by clicks alone has nothing to repeat and is left out. The
+// CSV holds every scanned curve's rows, ordered by x within the curve, in
+// the long form "curva,x,y", exactly as the table shows the same work.
+void BatchExtractTest::aWorkOfSeveralCurvesWritesEachCurvesRows() {
+    QImage chart = Chart(0);
+    {
+        QPainter p(&chart);
+        for (auto [k, colour] :
+             {std::pair{1, QColor(0, 0, 255)}, std::pair{2, QColor(0, 160, 0)}}) {
+            p.setPen(QPen(colour, 2));
+            QPolygonF curve;
+            for (int i = 0; i <= 500; ++i)
+                curve << PixelOf(i / 50.0, Curve(k, i / 50.0) + 20 * k);
+            p.drawPolyline(curve);
+        }
+    }
+    TWorkDocument doc;
+    doc.Restore(ChartWork(chart), PixelsOf(chart), PixelsOf(chart));
+    doc.RenameCurve(0, "Vermelha");
+    const auto scanned = [&](const char* name, TColor a, TColor b) {
+        doc.AddCurve(name);
+        doc.SetColorA(a);
+        doc.SetColorB(b);
+        doc.ScanClicked();
+        doc.PressAt({55, 20});
+        doc.DragTo({395, 245});
+        doc.Release();
+    };
+    scanned("Azul", 0x00FF0000, 0x00C80000);
+    scanned("Verde, \"clara\"", 0x0000FF00, 0x00009000);
+    doc.AddCurve("Clicada");
+    doc.PressAt({100, 100});
+    for (std::size_t c = 0; c < 3; ++c)
+        QVERIFY(doc.Curves()[c].Points.Count() > 50);
+
+    QTemporaryDir dir;
+    const QString work = dir.filePath(QStringLiteral("curves.mirelda"));
+    const QString picture = dir.filePath(QStringLiteral("same.png"));
+    WriteBytes(work, WorkFileBytes(doc.Work(), PngOf(chart)));
+    chart.save(picture);
+    TExtractRequest request;
+    request.WorkPath = work;
+    request.Pictures = {picture};
+    request.OutputFolder = dir.path();
+    const TRun run = RunInProcess(request);
+    QCOMPARE(run.Code, kExtractAllWritten);
+
+    // The table of the same work, its scanned curves ordered by x.
+    doc.MakeTable();
+    TPointList rows;
+    TCurveRows curves;
+    for (std::size_t c = 0; c < 3; ++c) {
+        TPointList values = doc.CurveValues()[c];
+        values.SortX();
+        for (const TPointClass& p : values)
+            rows.AddXY(p.X, p.Y);
+        curves.Names.push_back(QString::fromStdString(doc.Curves()[c].Name));
+        curves.Ends.push_back(rows.Count());
+    }
+    const TPointTableModel table(rows, ".", nullptr, &curves);
+    const QByteArray expected = CsvBytes(table, TCsvStyle::Comma);
+    QVERIFY(expected.startsWith("curva,x,y\nVermelha,"));
+    QVERIFY(expected.contains("\n\"Verde, \"\"clara\"\"\","));
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("same.csv"))), expected);
 }
 
 void BatchExtractTest::aWorkThatCannotBeRepeatedStopsBeforeAnyPicture_data() {
