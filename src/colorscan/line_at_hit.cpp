@@ -194,13 +194,16 @@ TLineHere LineAt(TLineCanvas& canvas, std::int32_t hx, std::int32_t hy) {
     centre = {centre.X - shift * along.Y, centre.Y + shift * along.X};
     if (foreign > kMaxForeignShare * width * (2.0 * kHalfLength + 2.0))
         return result;
-    // On the track of a line followed from an earlier hit, the line is known
-    // to go on far enough; elsewhere it is followed, and kept as a track.
-    if (!canvas.Tracks.Covers(centre, along)) {
+    // On the track of a line followed from an earlier hit, going on from
+    // here as far as this hit's line would be followed, the line is known to
+    // be long enough. Elsewhere it is followed, ahead twice as far as it
+    // needs, and kept as a track.
+    if (!canvas.Tracks.Covers(centre, along, kMinLength - 1)) {
         band = 0.5 * width + kFollowMargin;
         std::vector<TVec>& track = canvas.Track;
         track.clear();
-        const std::int32_t reach = FollowLine(facts, centre, along, band, kMinLength - 1, track);
+        const std::int32_t reach = std::min(
+            FollowLine(facts, centre, along, band, 2 * (kMinLength - 1), track), kMinLength - 1);
         // From the far end ahead through the centre to the far end behind.
         std::reverse(track.begin(), track.end());
         track.push_back(centre);

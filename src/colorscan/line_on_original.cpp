@@ -70,10 +70,9 @@ bool TLinesOnOriginal::CentreAcross(TVec& anchor, TVec along, double width, doub
         lo = std::max(lo, std::min(p, q));
         hi = std::min(hi, std::max(p, q));
     };
-    // The rows of a big original lie far apart in memory: the spans are
-    // copied in one tight pass first, so that their reads overlap.
+    // The rows of a big original lie far apart in memory: the spans are all
+    // asked for in one tight pass first, so that their reads overlap.
     spans_.clear();
-    pixels_.clear();
     for (std::int32_t y = top; y <= bottom; ++y) {
         const double dy = y - anchor.Y;
         double lo = -anchor.X, hi = original_.Width - 1 - anchor.X;
@@ -85,13 +84,14 @@ bool TLinesOnOriginal::CentreAcross(TVec& anchor, TVec along, double width, doub
             continue;
         spans_.push_back({y, first, last - first + 1});
         const std::uint32_t* line = original_.Line(y);
-        pixels_.insert(pixels_.end(), line + first, line + last + 1);
+        __builtin_prefetch(line + first);
+        __builtin_prefetch(line + last);
     }
     section_.clear();
     double mass = 0.0, sum = 0.0;
-    const std::uint32_t* pixel = pixels_.data();
     for (const TSpan& span : spans_) {
         const double dy = span.Y - anchor.Y;
+        const std::uint32_t* pixel = original_.Line(span.Y) + span.First;
         for (std::int32_t x = span.First; x < span.First + span.Count; ++x, ++pixel) {
             const float w = colours_.Of(*pixel).Weight;
             if (w <= 0.0f)

@@ -45,6 +45,5 @@ private:
     std::optional<TLineCanvas> originalCanvas_; // where lines are told on the original
     // What reading a cross-section needs, kept from one to the next.
     std::vector<TSpan> spans_;
-    std::vector<std::uint32_t> pixels_; // the spans' pixels, one after another
     std::vector<TCrossPixel> section_;
 };

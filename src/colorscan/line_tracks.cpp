@@ -18,7 +18,7 @@ constexpr double kKeepsHeadingCos = 0.5;
 
 } // namespace
 
-bool TLineTracks::Covers(TVec centre, TVec along) const {
+bool TLineTracks::Covers(TVec centre, TVec along, double reach) const {
     return grid_.Any(centre.X, centre.Y, centre.X, centre.Y, [&](const TStep& step) {
         // In multiples of the step's length, which is never 0 (a step of a
         // track moves at least a pixel).
@@ -33,7 +33,11 @@ bool TLineTracks::Covers(TVec centre, TVec along) const {
         if (s < 0.0 || s > length2 || d * d > kOnTrack * kOnTrack * length2 ||
             way * way < kSameWayCos * kSameWayCos * length2)
             return false;
-        return KeepsHeading(step, way >= 0.0 ? along : TVec{-along.X, -along.Y});
+        const double arc = from.Arc + (to.Arc - from.Arc) * s / length2;
+        const double before = arc - places_[static_cast<std::size_t>(step.First)].Arc;
+        const double after = places_[static_cast<std::size_t>(step.Last)].Arc - arc;
+        return std::max(before, after) >= reach &&
+               KeepsHeading(step, way >= 0.0 ? along : TVec{-along.X, -along.Y});
     });
 }
 
@@ -52,8 +56,13 @@ bool TLineTracks::KeepsHeading(const TStep& step, TVec along) const {
 void TLineTracks::Add(const std::vector<TVec>& places) {
     const auto first = static_cast<std::int32_t>(places_.size());
     const auto last = first + static_cast<std::int32_t>(places.size()) - 1;
-    for (const TVec& p : places)
-        places_.push_back({static_cast<float>(p.X), static_cast<float>(p.Y)});
+    double arc = 0.0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (i > 0)
+            arc += std::hypot(places[i].X - places[i - 1].X, places[i].Y - places[i - 1].Y);
+        places_.push_back({static_cast<float>(places[i].X), static_cast<float>(places[i].Y),
+                           static_cast<float>(arc)});
+    }
     for (std::size_t i = 1; i < places.size(); ++i) {
         const TVec a = places[i - 1], b = places[i];
         grid_.Add({first + static_cast<std::int32_t>(i) - 1, first, last},

@@ -10,25 +10,28 @@
 // Each hit of a scan is told a line only when the line goes on far enough
 // from its centre both ways without turning back, which costs following it
 // pixel by pixel; a curve's hits lie a pixel or two apart along it. A track
-// followed from one hit and found long enough holds for a hit whose centre
-// lies on it, heading its way, where the whole track keeps within the turn
-// a line may take from that hit's own heading: following the line from there
-// would pass over the same pixels, and as far.
+// followed from one hit holds for a later hit whose centre lies on it,
+// heading its way, where the track goes on from there one way as far as the
+// later hit would be followed, keeping within the turn a line may take from
+// that hit's own heading: following the line from there would pass over the
+// same pixels.
 class TLineTracks {
 public:
     TLineTracks(std::int32_t width, std::int32_t height) : grid_(width, height, kCell) {}
 
-    // Whether centre lies on a track kept that holds for a line heading
-    // along there (either way).
-    bool Covers(TVec centre, TVec along) const;
-    // Keeps the track through places, a line followed far enough.
+    // Whether centre lies on a track kept that goes on at least reach
+    // pixels from there one way, and keeps within the turn a line may take
+    // from along (either way).
+    bool Covers(TVec centre, TVec along, double reach) const;
+    // Keeps the track through places, a line followed.
     void Add(const std::vector<TVec>& places);
 
 private:
     static constexpr double kCell = 8.0;
-    // A track's places, as floats: they are sure to a tenth of a pixel at best.
+    // A track's place, as floats: they are sure to a tenth of a pixel at
+    // best; Arc is the length of track from its first place.
     struct TPlace {
-        float X, Y;
+        float X, Y, Arc;
     };
     // The step from places_[From] to the next place, of the track whose
     // places are places_[First] to places_[Last].
