@@ -93,6 +93,10 @@ TColourWeight TColourWeight::Of(const TPixelView& picture, const TColorRange& ra
         std::int64_t run = 0;
         for (std::int32_t x = left; x <= right; x += step) {
             const std::uint32_t c = line[x] & 0xFFFFFFu;
+            if (run > 0 && c == runColour) { // out of range, as the run's first pixel
+                ++run;
+                continue;
+            }
             if (probe.InRange(c)) {
                 inRange.push_back(c);
                 continue;
