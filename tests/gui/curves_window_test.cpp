@@ -230,6 +230,7 @@ private slots:
     void refusedNames_data();
     void refusedNames();
     void onlyCurveStays();
+    void curvesStayWhileDragging();
     void listTakesFreeRoomOnly();
     void noPictureNoCurveSteps();
 };
@@ -509,6 +510,34 @@ void CurvesWindowTest::onlyCurveStays() {
     QVERIFY(t.dialogs.Texts(TScriptedDialogs::Kind::YesNo).isEmpty());
     QVERIFY(TWindowSeen(t.w()) == before);
     QVERIFY(ListsShowCurves(t));
+}
+
+// While a rectangle is dragged the curves stay as they are: its release
+// belongs to the curve it began on.
+void CurvesWindowTest::curvesStayWhileDragging() {
+    TWindowUnderTest t;
+    CalibrateWithTwoPoints(t);
+    NewCurve(t, "Vermelho");
+    ChooseByKey(t, 1);
+    ReleaseOn(Find<QRadioButton>(t.w(), "rb_apagar"));
+    QCOMPARE(t.doc().ClickCond(), ckcApagar);
+
+    TLayer* paint = Layer(t.w(), "i_paint");
+    QTest::mousePress(paint, Qt::LeftButton, Qt::NoModifier, {250, 240});
+    QTest::mouseMove(paint, {310, 320});
+    ChooseByKey(t, 2);
+    NewCurve(t, "Verde");
+    Trigger(t, "action_excluir_curva");
+    QCOMPARE(t.doc().ActiveCurve(), 0);
+    QVERIFY(ListsShowCurves(t));
+    QTest::mouseRelease(paint, Qt::LeftButton, Qt::NoModifier, {310, 320});
+
+    QCOMPARE(t.doc().Curves().size(), std::size_t{2});
+    QCOMPARE(t.doc().ActiveCurve(), 0);
+    QCOMPARE(t.doc().Curves()[0].Points.Count(), 0);
+    QCOMPARE(t.dialogs.InputAnswers.size(), std::size_t{1}); // never asked
+    QVERIFY(ListsShowCurves(t));
+    QVERIFY(t.dialogs.Errors().isEmpty());
 }
 
 // The lists sit at the foot of both point pages, in room no control used:
