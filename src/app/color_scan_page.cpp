@@ -203,3 +203,9 @@ void TColorScanPage::cbColorRangeChange() {
     doc_.PresetChosen(cbColorRange->currentIndex());
     ShowColorRange();
 }
+
+void TColorScanPage::AddAtFoot(QWidget* control) {
+    // The page's controls stand at its top above a stretch; what comes
+    // after the stretch sits at the bottom.
+    static_cast<QVBoxLayout*>(layout())->addWidget(control);
+}

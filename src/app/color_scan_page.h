@@ -29,6 +29,10 @@ public:
     // (or "Custom"), the bar, the spacings and the scan options.
     void ShowSettings();
 
+    // A control of the window's at the page's foot, below the page's own
+    // controls, which keep their places.
+    void AddAtFoot(QWidget* control);
+
 private:
     void btnAddPtsColorClick();
     void btnColorAClick();

@@ -4,12 +4,14 @@
 #include "calib/number_text.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVariant>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -30,17 +32,23 @@ constexpr TNamedColor kNamedColors[] = {
     {"Creme", 0x00F0FBFF},         {"Cinza-médio", 0x00A4A0A0},    {"Laranja", 0x000080FF},
 };
 
+// The item a curve's colour that has no name among them is shown as.
+const char* const kCurveColourItem = "Cor da curva";
+
 } // namespace
+
+QIcon ColorSwatch(TColor colour) {
+    QPixmap swatch(12, 12);
+    swatch.fill(QColor::fromRgb(TColorToRgb(colour)));
+    QPainter(&swatch).drawRect(0, 0, 11, 11);
+    return QIcon(swatch);
+}
 
 QComboBox* NewColorBox(const QString& name, TColor selected, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
-    for (const TNamedColor& c : kNamedColors) {
-        QPixmap swatch(12, 12);
-        swatch.fill(QColor::fromRgb(TColorToRgb(c.Color)));
-        QPainter(&swatch).drawRect(0, 0, 11, 11);
-        box->addItem(QIcon(swatch), QString::fromUtf8(c.Name), QVariant::fromValue(c.Color));
-    }
+    for (const TNamedColor& c : kNamedColors)
+        box->addItem(ColorSwatch(c.Color), QString::fromUtf8(c.Name), QVariant::fromValue(c.Color));
     box->setCurrentIndex(box->findData(QVariant::fromValue(selected)));
     return box;
 }
@@ -80,6 +88,20 @@ TColor ColorOf(const QComboBox* box) {
 void ShowColorQuietly(QComboBox* box, TColor colour) {
     const QSignalBlocker quiet(box);
     box->setCurrentIndex(box->findData(QVariant::fromValue(colour)));
+}
+
+void ShowCurveColourQuietly(QComboBox* box, TColor colour) {
+    const QSignalBlocker quiet(box);
+    const int named = static_cast<int>(std::size(kNamedColors));
+    while (box->count() > named)
+        box->removeItem(named);
+    int index = box->findData(QVariant::fromValue(colour));
+    if (index < 0) {
+        box->addItem(ColorSwatch(colour), QString::fromUtf8(kCurveColourItem),
+                     QVariant::fromValue(colour));
+        index = named;
+    }
+    box->setCurrentIndex(index);
 }
 
 void ShowSizeQuietly(QComboBox* box, int size) {

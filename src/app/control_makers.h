@@ -8,9 +8,12 @@
 #include <cstdint>
 
 class QComboBox;
+class QIcon;
 class QPushButton;
 class QWidget;
 
+// A small square of colour, framed, as the colour lists show beside a name.
+QIcon ColorSwatch(TColor colour);
 // A colour drop-down of the named colours, with selected chosen.
 QComboBox* NewColorBox(const QString& name, TColor selected, QWidget* parent);
 QComboBox* NewList(const QString& name, const QStringList& items, QWidget* parent);
@@ -27,4 +30,8 @@ TColor ColorOf(const QComboBox* box);
 // Shows colour or size in its box without running the box's handlers: the
 // value comes from the document, which already holds it.
 void ShowColorQuietly(QComboBox* box, TColor colour);
+// The same for a curve's colour: the palette of new curves has colours with
+// no name in the box, and such a colour is shown as one more item, "Cor da
+// curva", at the end of the list, gone again once a named colour is shown.
+void ShowCurveColourQuietly(QComboBox* box, TColor colour);
 void ShowSizeQuietly(QComboBox* box, int size);

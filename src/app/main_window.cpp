@@ -1,6 +1,7 @@
 // The main window: layout, start-up, the side panel's buttons, and showing the document.
 #include "app/main_window.h"
 
+#include "app/curve_actions.h"
 #include "app/loupe_actions.h"
 #include "app/picture_area.h"
 #include "app/picture_inputs.h"
@@ -88,6 +89,7 @@ void Tf_mirelda::ComposeFeatures() {
     workFile_ = new TWorkFileActions(doc_, services);
     region_ = new TPictureRegion(doc_, services, *opening_);
     undoActions_ = new TUndoActions(doc_, services);
+    curveActions_ = new TCurveActions(doc_, services, *Panel1);
     loupeActions_ = new TLoupeActions(services);
     proposalActions_ = new TProposalActions(doc_, services);
     keys_ = std::make_unique<TPictureKeys>(doc_, *Panel2);
@@ -233,6 +235,7 @@ void Tf_mirelda::ShowRestoredWork() {
     // A calibration still searched for belongs to the picture gone.
     proposalActions_->Drop();
     Panel1->ShowSettings();
+    curveActions_->ShowCurves();
     ConditionChanging(doc_.ClickCond());
     Panel1->ShowPageOf(doc_.ClickCond());
     status_->SetText(0, QString());
@@ -296,4 +299,9 @@ void Tf_mirelda::OverlayChanged() {
 
 void Tf_mirelda::PointAdded(TPoint P) {
     Panel2->ShowMarker(P);
+}
+
+void Tf_mirelda::CurvesChanged() {
+    curveActions_->ShowCurves();
+    Panel1->ShowCurveSettings();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class TCurveActions;
 class TDialogs;
 class TLoupeActions;
 class TPictureArea;
@@ -24,8 +25,8 @@ class TWorkFileActions;
 class Tf_tabela;
 
 // Composes the side panel, the picture area, the status bar and the features
-// (the ways in, the work file, the region, undo, the loupe, the proposal);
-// turns the side panel's buttons and the keys into steps of the document and
+// (the ways in, the work file, the region, undo, the curves, the loupe, the
+// proposal); turns the side panel's buttons and the keys into steps of the document and
 // shows what the steps change. The document is the state of the work.
 class Tf_mirelda : public QMainWindow, private TWorkView {
     Q_OBJECT
@@ -79,6 +80,7 @@ private:
     void ClearTransient() override;
     void OverlayChanged() override;
     void PointAdded(TPoint P) override;
+    void CurvesChanged() override;
 
     TDialogs& dialogs_;
     TWorkDocument doc_;
@@ -98,6 +100,7 @@ private:
     TPictureInputs* inputs_ = nullptr;
     TPictureRegion* region_ = nullptr;
     TUndoActions* undoActions_ = nullptr;
+    TCurveActions* curveActions_ = nullptr;
     TLoupeActions* loupeActions_ = nullptr;
     TProposalActions* proposalActions_ = nullptr;
 };

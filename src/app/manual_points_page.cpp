@@ -69,7 +69,7 @@ bool TManualPointsPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TManualPointsPage::ShowSettings() {
-    ShowColorQuietly(colorbox_pontos, doc_.ClrPts());
+    ShowCurveColourQuietly(colorbox_pontos, doc_.ClrPts());
     ShowSizeQuietly(combobox_tam_pontos, doc_.SizePts());
     QRadioButton* chosen = doc_.EraseChosen() ? rb_apagar : rb_inserir;
     const QSignalBlocker quiet(chosen);
@@ -92,4 +92,10 @@ void TManualPointsPage::rb_apagarMouseUp() {
 
 void TManualPointsPage::rb_inserirMouseUp() {
     doc_.InsertClicked();
+}
+
+void TManualPointsPage::AddAtFoot(QWidget* control) {
+    // The page's controls stand at its top above a stretch; what comes
+    // after the stretch sits at the bottom.
+    static_cast<QVBoxLayout*>(layout())->addWidget(control);
 }

@@ -17,9 +17,13 @@ public:
     void ReadInitialSettings();
     // "Inserir" checked, as when the window is made.
     void ChooseInsert();
-    // Shows everything the document holds of this page: the markers' colour
-    // and size, and "Apagar" or "Inserir".
+    // Shows everything the document holds of this page: the active curve's
+    // markers' colour, the markers' size, and "Apagar" or "Inserir".
     void ShowSettings();
+
+    // A control of the window's at the page's foot, below the page's own
+    // controls, which keep their places.
+    void AddAtFoot(QWidget* control);
 
 signals:
     // The markers are to be drawn anew in their new colour or size.

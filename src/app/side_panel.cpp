@@ -153,6 +153,15 @@ void TSidePanel::ShowSettings() {
         checkbox_mensagens->setChecked(doc_.Mensagens());
     }
     tabsheetAxis->ShowSettings();
+    ShowCurveSettings();
+}
+
+void TSidePanel::ShowCurveSettings() {
     tabsheetManualPts->ShowSettings();
     tabsheetAutomaticPts->ShowSettings();
+}
+
+void TSidePanel::AddToPointPages(const std::function<QWidget*()>& make) {
+    tabsheetManualPts->AddAtFoot(make());
+    tabsheetAutomaticPts->AddAtFoot(make());
 }

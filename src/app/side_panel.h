@@ -5,6 +5,7 @@
 #include "work/click_condition.h"
 
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QMenu;
@@ -46,6 +47,12 @@ public:
     void ShowChoices();
     // Every control as a restored work holds it.
     void ShowSettings();
+    // The point pages' controls as the active curve holds them: its
+    // markers' colour, its colour range, spacings and scan options.
+    void ShowCurveSettings();
+    // Puts a control made by make at the foot of each point page, where
+    // points are picked; the pages' own controls keep their places.
+    void AddToPointPages(const std::function<QWidget*()>& make);
 
 signals:
     void OpenClicked();
