@@ -95,25 +95,22 @@ void TCurveActions::Choose(int index) {
 void TCurveActions::action_nova_curvaClick() {
     if (!CurvesChangeable())
         return;
-    // The box cannot offer a text, so an empty answer takes the suggestion.
-    const std::string suggested = doc_.SuggestedCurveName();
-    const QString typed = window_.Dialogs().InputBox(
-        window_.Window(), QStringLiteral("Nova curva"),
-        QStringLiteral("Nome da nova curva (vazio para \"%1\"):").arg(FromStd(suggested)));
-    doc_.AddCurve(typed.isEmpty() ? suggested : typed.toStdString());
+    const std::optional<QString> typed = window_.Dialogs().AskText(
+        window_.Window(), QStringLiteral("Nova curva"), QStringLiteral("Nome da nova curva:"),
+        FromStd(doc_.SuggestedCurveName()));
+    if (typed)
+        doc_.AddCurve(typed->toStdString());
 }
 
 void TCurveActions::action_renomear_curvaClick() {
     if (!CurvesChangeable())
         return;
     const std::string& name = doc_.Curves()[static_cast<std::size_t>(doc_.ActiveCurve())].Name;
-    const QString typed =
-        window_.Dialogs().InputBox(window_.Window(), QStringLiteral("Renomear curva"),
-                                   QStringLiteral("Novo nome da curva \"%1\":").arg(FromStd(name)));
-    // An empty answer is the box cancelled: the name stays.
-    if (typed.isEmpty())
-        return;
-    doc_.RenameCurve(doc_.ActiveCurve(), typed.toStdString());
+    const std::optional<QString> typed = window_.Dialogs().AskText(
+        window_.Window(), QStringLiteral("Renomear curva"),
+        QStringLiteral("Novo nome da curva \"%1\":").arg(FromStd(name)), FromStd(name));
+    if (typed)
+        doc_.RenameCurve(doc_.ActiveCurve(), typed->toStdString());
 }
 
 void TCurveActions::action_excluir_curvaClick() {

@@ -93,6 +93,16 @@ public:
         return true;
     }
 
+    // A one-line input box offering initial, selected, to keep or type
+    // over; nothing when cancelled. A seam with no such box asks with
+    // InputBox, where an empty answer counts as cancelled.
+    virtual std::optional<QString> AskText(QWidget* parent, const QString& title,
+                                           const QString& prompt, const QString& initial) {
+        Q_UNUSED(initial);
+        const QString typed = InputBox(parent, title, prompt);
+        return typed.isEmpty() ? std::nullopt : std::optional<QString>(typed);
+    }
+
     // The x values of "Tabela em x comuns": a range ("Do", "Até", and
     // "Passo" or "Quantidade"; on a logarithmic X axis, xScale, the step is a
     // factor) or the x values of one of curveNames. The fields come as typed;

@@ -86,6 +86,20 @@ QString TQtDialogs::InputBox(QWidget* parent, const QString& title, const QStrin
     return box.textValue();
 }
 
+std::optional<QString> TQtDialogs::AskText(QWidget* parent, const QString& title,
+                                           const QString& prompt, const QString& initial) {
+    QInputDialog box(parent);
+    box.setWindowTitle(title);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextEchoMode(QLineEdit::Normal);
+    box.setLabelText(prompt);
+    box.setTextValue(initial);
+    WrapPrompt(box);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
+}
+
 bool TQtDialogs::AskYesNo(QWidget* parent, const QString& text) {
     return RunMessageBox(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
                          QMessageBox::Yes) == QMessageBox::Yes;

@@ -15,6 +15,8 @@ public:
 
     QString OpenPictureFile(QWidget* parent) override;
     QString InputBox(QWidget* parent, const QString& title, const QString& prompt) override;
+    std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& prompt,
+                                   const QString& initial) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;

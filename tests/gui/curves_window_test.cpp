@@ -135,7 +135,8 @@ void Trigger(TWindowUnderTest& t, const char* action) {
     Find<QAction>(t.w(), action)->trigger();
 }
 
-// "Nova curva" with its key, the name typed (empty: the one suggested).
+// "Nova curva" with its key, the name typed (kKeepOffered: OK on the name
+// offered; empty: Cancel).
 void NewCurve(TWindowUnderTest& t, const QString& typed) {
     t.dialogs.InputAnswers.push_back(typed);
     QTest::keyClick(&t.w(), Qt::Key_N, Qt::ControlModifier);
@@ -180,7 +181,13 @@ void DigitizeThreeCurves(TWindowUnderTest& t, QSize pictureSize) {
     ScanColour(t, kRed);
     QCOMPARE(PointsOf(t.doc().PtsPixel()), PointsOf(expected));
 
+    // Cancel adds nothing; OK on the name offered takes it.
     NewCurve(t, QString());
+    QCOMPARE(t.doc().Curves().size(), std::size_t{2});
+    QVERIFY(t.dialogs.Texts(TScriptedDialogs::Kind::Input)
+                .last()
+                .endsWith(QStringLiteral("[Curva 3]")));
+    NewCurve(t, TScriptedDialogs::kKeepOffered);
     QCOMPARE(t.doc().ActiveCurve(), 2);
     ChoosePage(t, 2);
     ReleaseOn(Find<QCheckBox>(t.w(), "chkCentroLinha"));

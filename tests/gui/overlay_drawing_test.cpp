@@ -328,7 +328,8 @@ void TOverlayDrawingTest::redrawEqualsOneByOne() {
                         std::uint8_t(axisWidth),
                         0x00008000,
                         std::uint8_t(width),
-                        std::uint8_t(size)};
+                        std::uint8_t(size),
+                        {}};
     auto fast = EmptyOverlay(70, 60);
     RedrawOverlay(*fast, scene);
 

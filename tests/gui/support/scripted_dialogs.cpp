@@ -36,6 +36,17 @@ QString TScriptedDialogs::InputBox(QWidget*, const QString& title, const QString
     return answer.value_or(QString());
 }
 
+std::optional<QString> TScriptedDialogs::AskText(QWidget*, const QString& title,
+                                                 const QString& prompt, const QString& initial) {
+    Log.push_back({Kind::Input, title, prompt + QStringLiteral(" [") + initial + u']'});
+    auto answer = Next(InputAnswers);
+    if (!answer)
+        Unexpected << "input box: " + prompt;
+    if (!answer || answer->isEmpty())
+        return std::nullopt;
+    return *answer == kKeepOffered ? initial : *answer;
+}
+
 bool TScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
     Log.push_back({Kind::YesNo, {}, text});
     auto answer = Next(YesNoAnswers);

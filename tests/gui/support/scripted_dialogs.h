@@ -66,6 +66,12 @@ public:
 
     QString OpenPictureFile(QWidget* parent) override;
     QString InputBox(QWidget* parent, const QString& title, const QString& prompt) override;
+    // Recorded as Kind::Input with the text offered after the prompt, as
+    // "prompt [initial]"; answered from InputAnswers, where an empty answer is
+    // Cancel and kKeepOffered presses OK on the text offered.
+    std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& prompt,
+                                   const QString& initial) override;
+    static inline const QString kKeepOffered = QStringLiteral("<OK>");
     bool AskYesNo(QWidget* parent, const QString& text) override;
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
