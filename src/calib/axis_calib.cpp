@@ -4,6 +4,7 @@
 #include "calib/fp_errors.h"
 #include "calib/rounding.h"
 
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -66,6 +67,11 @@ Real Sqrt(Real v) {
 // Rounds to a 64-bit integer, ties to even; a value outside its range is an
 // invalid operation, as the FPU's integer store reports it.
 std::int64_t RoundChecked(Real v) {
+    // Well inside the range (a NaN is not) the range test cannot fail, and
+    // the test's nearbyint, which saves and restores the whole floating-point
+    // environment, would cost more than all the rest of a conversion.
+    if (std::fabs(v) < 0x1p62L)
+        return RoundToInt64(v);
     const Real r = std::nearbyint(v);
     if (!(r >= -0x1p63L && r < 0x1p63L))
         throw TInvalidOpError();
@@ -75,11 +81,27 @@ std::int64_t RoundChecked(Real v) {
 // 10^n correctly rounded to extended precision. Repeated multiplication
 // would round at every step and drift from 10^30 on; the decimal reader
 // rounds once. ("1e<n>" holds no decimal separator, so no locale is involved.)
-Real TenTo(std::int64_t n) {
+Real ReadTenTo(std::int64_t n) {
     const Real r = std::strtold(("1e" + std::to_string(n)).c_str(), nullptr);
     if (std::isinf(r))
         throw TOverflowError();
     return r;
+}
+
+// The decimals of real charts lie well inside this range; the powers for them
+// are read once, by the same reader, so a point costs no string.
+constexpr std::int64_t kTenToTableEnd = 64;
+
+Real TenTo(std::int64_t n) {
+    static const std::array<Real, 2 * kTenToTableEnd + 1> table = [] {
+        std::array<Real, 2 * kTenToTableEnd + 1> powers{};
+        for (std::int64_t k = -kTenToTableEnd; k <= kTenToTableEnd; ++k)
+            powers[static_cast<std::size_t>(k + kTenToTableEnd)] = ReadTenTo(k);
+        return powers;
+    }();
+    if (n < -kTenToTableEnd || n > kTenToTableEnd)
+        return ReadTenTo(n);
+    return table[static_cast<std::size_t>(n + kTenToTableEnd)];
 }
 
 struct TUnitVector {
@@ -106,30 +128,43 @@ struct TFrame {
     TUnitVector ey;
     Real ox;
     Real oy;
+    // The denominators of the decomposition along each axis.
+    Real denX;
+    Real denY;
 };
+
+// The denominator of the coordinate along the axis `along`, measured
+// parallel to the axis `other`.
+Real AlongDenominator(const TUnitVector& along, const TUnitVector& other) {
+    return Real{along.x} * other.y - Real{along.y} * other.x;
+}
 
 TFrame MakeFrame(const TCalibration& c) {
     const TUnitVector ex = AxisDirection(c.AxisX);
     const TUnitVector ey = AxisDirection(c.AxisY);
-    return {ex, ey, static_cast<Real>(c.AxisX.Origin.X), static_cast<Real>(c.AxisX.Origin.Y)};
+    return {ex,
+            ey,
+            static_cast<Real>(c.AxisX.Origin.X),
+            static_cast<Real>(c.AxisX.Origin.Y),
+            AlongDenominator(ex, ey),
+            AlongDenominator(ey, ex)};
 }
 
-// The coordinate of (px, py) along the axis `along`, measured parallel to
-// the axis `other`: with (ex, ey) it is t, with (ey, ex) it is s.
-double Along(const TFrame& f, const TUnitVector& along, const TUnitVector& other, Real px,
-             Real py) {
+// The coordinate of (px, py) along the axis whose denominator is den,
+// measured parallel to the axis `other`: with (denX, ey) it is t, with
+// (denY, ex) it is s.
+double Along(const TFrame& f, Real den, const TUnitVector& other, Real px, Real py) {
     const double qx = StoreDouble(px - f.ox);
     const double qy = StoreDouble(py - f.oy);
     const Real num = Real{qx} * other.y - Real{qy} * other.x;
-    const Real den = Real{along.x} * other.y - Real{along.y} * other.x;
     return StoreDouble(Div(num, den));
 }
 
 double AlongX(const TFrame& f, Real px, Real py) {
-    return Along(f, f.ex, f.ey, px, py);
+    return Along(f, f.denX, f.ey, px, py);
 }
 double AlongY(const TFrame& f, Real px, Real py) {
-    return Along(f, f.ey, f.ex, px, py);
+    return Along(f, f.denY, f.ex, px, py);
 }
 
 double AxisValue(Real distance, const TAxisCalib& axis, TScaleKind kind) {
@@ -171,11 +206,13 @@ TFit FitAxis(Real u1, Real u2, Real v1, Real v2, TScaleKind kind) {
     return {StoreDouble(slope), StoreDouble(intercept)};
 }
 
-// The decimals that resolve the largest change of value from (px, py) to its
-// right, lower and lower-right neighbours. The factor is deliberately 0.4343,
-// not 1/ln 10, so that borderline changes round the way users know.
-template <class ValueAt> std::int32_t DecimalsAround(Real px, Real py, ValueAt valueAt) {
-    const Real a = valueAt(px, py);
+// The decimals that resolve the largest change of value from a, the value at
+// (px, py), to its right, lower and lower-right neighbours. The factor is
+// deliberately 0.4343, not 1/ln 10, so that borderline changes round the way
+// users know.
+template <class ValueAt>
+std::int32_t DecimalsAround(double valueHere, Real px, Real py, ValueAt valueAt) {
+    const Real a = valueHere;
     Real d = std::fabs(a - valueAt(px + 1, py));
     const Real below = std::fabs(a - valueAt(px, py + 1));
     if (below > d)
@@ -186,10 +223,17 @@ template <class ValueAt> std::int32_t DecimalsAround(Real px, Real py, ValueAt v
     return static_cast<std::int32_t>(-RoundChecked(Ln(d) * 0.4343L));
 }
 
-// DecX and DecY at (px, py), in the frame f.
-void DecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py, const TCalibChoices& choices) {
-    c.DecX = DecimalsAround(px, py, [&](Real x, Real y) { return XAt(c, f, x, y, choices); });
-    c.DecY = DecimalsAround(px, py, [&](Real x, Real y) { return YAt(c, f, x, y, choices); });
+// The values at (px, py) in the frame f, setting DecX and DecY there on the
+// way: each value is read first, as the decimals around it need it.
+std::pair<double, double> ValuesAndDecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py,
+                                              const TCalibChoices& choices) {
+    const auto xAt = [&](Real x, Real y) { return XAt(c, f, x, y, choices); };
+    const auto yAt = [&](Real x, Real y) { return YAt(c, f, x, y, choices); };
+    const double x = xAt(px, py);
+    c.DecX = DecimalsAround(x, px, py, xAt);
+    const double y = yAt(px, py);
+    c.DecY = DecimalsAround(y, px, py, yAt);
+    return {x, y};
 }
 
 // The decimals a point between pixels (a line or marker centre) is written
@@ -198,8 +242,16 @@ void DecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py, const TCalib
 // that change, far below what the centre gained.
 constexpr std::int32_t kFineExtraDecimals = 2;
 
+bool IsWhole(Real p) {
+    // Inside the 64-bit range the truncation tells it, without nearbyint's
+    // save and restore of the floating-point environment.
+    if (std::fabs(p) < 0x1p62L)
+        return p == static_cast<Real>(static_cast<std::int64_t>(p));
+    return p == std::nearbyint(p);
+}
+
 bool IsWholePixel(Real px, Real py) {
-    return px == std::nearbyint(px) && py == std::nearbyint(py);
+    return IsWhole(px) && IsWhole(py);
 }
 
 // v at dec decimals, or at dec + extra where those still fit the rounding's
@@ -230,10 +282,10 @@ void ConvertEach(TCalibration& c, const TPointList& source, TPointList& destinat
     const TFrame f = MakeFrame(c);
     for (const TPointClass& point : *from) {
         const auto [px, py] = positionOf(point);
-        DecimalsAt(c, f, px, py, choices);
+        const auto [valueX, valueY] = ValuesAndDecimalsAt(c, f, px, py, choices);
         const std::int32_t extra = IsWholePixel(px, py) ? 0 : kFineExtraDecimals;
-        const double x = RoundFine(c.DecX, extra, XAt(c, f, px, py, choices));
-        const double y = RoundFine(c.DecY, extra, YAt(c, f, px, py, choices));
+        const double x = RoundFine(c.DecX, extra, valueX);
+        const double y = RoundFine(c.DecY, extra, valueY);
         destination.AddXY(x, y);
     }
 }
@@ -300,7 +352,7 @@ void TCalibration::CalcScales(const TCalibChoices& choices) {
 }
 
 void TCalibration::CalcDecimals(TPoint P, const TCalibChoices& choices) {
-    DecimalsAt(*this, MakeFrame(*this), P.X, P.Y, choices);
+    ValuesAndDecimalsAt(*this, MakeFrame(*this), P.X, P.Y, choices);
 }
 
 void TCalibration::ProposeAxisY(std::int32_t pictureWidth) {
