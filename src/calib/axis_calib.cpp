@@ -21,46 +21,58 @@ namespace {
 
 using Real = long double;
 
+// The throws stay out of line, so that the tests before every operation are
+// small enough for the arithmetic around them to be inlined.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowZeroDivide() {
+    throw TZeroDivideError();
+}
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowInvalidOp() {
+    throw TInvalidOpError();
+}
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowOverflow() {
+    throw TOverflowError();
+}
+
 // Values from here on round to +-infinity when stored as a double
 // (DBL_MAX plus half its last place; the tie goes to the even infinity).
 constexpr Real kDoubleOverflowAt = 0x1p1024L - 0x1p970L;
 
 double StoreDouble(Real v) {
     if (std::fabs(v) >= kDoubleOverflowAt && !std::isinf(v))
-        throw TOverflowError();
+        ThrowOverflow();
     return static_cast<double>(v);
 }
 
 Real Div(Real a, Real b) {
     if (b == 0) {
         if (a == 0 || std::isnan(a))
-            throw TInvalidOpError();
-        throw TZeroDivideError();
+            ThrowInvalidOp();
+        ThrowZeroDivide();
     }
     const Real q = a / b;
     if (std::isinf(q) && std::isfinite(a))
-        throw TOverflowError();
+        ThrowOverflow();
     return q;
 }
 
 Real Ln(Real v) {
     if (v == 0)
-        throw TZeroDivideError();
+        ThrowZeroDivide();
     if (v < 0 || std::isnan(v))
-        throw TInvalidOpError();
+        ThrowInvalidOp();
     return std::log(v);
 }
 
 Real Exp(Real v) {
     const Real r = std::exp(v);
     if (std::isinf(r) && std::isfinite(v))
-        throw TOverflowError();
+        ThrowOverflow();
     return r;
 }
 
 Real Sqrt(Real v) {
     if (v < 0 || std::isnan(v))
-        throw TInvalidOpError();
+        ThrowInvalidOp();
     return std::sqrt(v);
 }
 
@@ -74,7 +86,7 @@ std::int64_t RoundChecked(Real v) {
         return RoundToInt64(v);
     const Real r = std::nearbyint(v);
     if (!(r >= -0x1p63L && r < 0x1p63L))
-        throw TInvalidOpError();
+        ThrowInvalidOp();
     return RoundToInt64(v);
 }
 
@@ -84,7 +96,7 @@ std::int64_t RoundChecked(Real v) {
 Real ReadTenTo(std::int64_t n) {
     const Real r = std::strtold(("1e" + std::to_string(n)).c_str(), nullptr);
     if (std::isinf(r))
-        throw TOverflowError();
+        ThrowOverflow();
     return r;
 }
 
@@ -298,7 +310,7 @@ double Pow10(std::int32_t n) {
         for (std::int32_t k = 0; k < n; ++k) {
             r *= 10.0;
             if (std::isinf(r))
-                throw TOverflowError();
+                ThrowOverflow();
         }
     } else {
         // Once the quotient has underflowed to zero it stays there.
