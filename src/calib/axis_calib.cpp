@@ -37,13 +37,13 @@ using Real = long double;
 // (DBL_MAX plus half its last place; the tie goes to the even infinity).
 constexpr Real kDoubleOverflowAt = 0x1p1024L - 0x1p970L;
 
-double StoreDouble(Real v) {
+[[gnu::always_inline]] inline double StoreDouble(Real v) {
     if (std::fabs(v) >= kDoubleOverflowAt && !std::isinf(v))
         ThrowOverflow();
     return static_cast<double>(v);
 }
 
-Real Div(Real a, Real b) {
+[[gnu::always_inline]] inline Real Div(Real a, Real b) {
     if (b == 0) {
         if (a == 0 || std::isnan(a))
             ThrowInvalidOp();
@@ -165,21 +165,23 @@ TFrame MakeFrame(const TCalibration& c) {
 // The coordinate of (px, py) along the axis whose denominator is den,
 // measured parallel to the axis `other`: with (denX, ey) it is t, with
 // (denY, ex) it is s.
-double Along(const TFrame& f, Real den, const TUnitVector& other, Real px, Real py) {
+[[gnu::always_inline]] inline double Along(const TFrame& f, Real den, const TUnitVector& other,
+                                           Real px, Real py) {
     const double qx = StoreDouble(px - f.ox);
     const double qy = StoreDouble(py - f.oy);
     const Real num = Real{qx} * other.y - Real{qy} * other.x;
     return StoreDouble(Div(num, den));
 }
 
-double AlongX(const TFrame& f, Real px, Real py) {
+[[gnu::always_inline]] inline double AlongX(const TFrame& f, Real px, Real py) {
     return Along(f, f.denX, f.ey, px, py);
 }
-double AlongY(const TFrame& f, Real px, Real py) {
+[[gnu::always_inline]] inline double AlongY(const TFrame& f, Real px, Real py) {
     return Along(f, f.denY, f.ex, px, py);
 }
 
-double AxisValue(Real distance, const TAxisCalib& axis, TScaleKind kind) {
+[[gnu::always_inline]] inline double AxisValue(Real distance, const TAxisCalib& axis,
+                                               TScaleKind kind) {
     if (kind == TScaleKind::Linear)
         return StoreDouble(distance * axis.Slope + axis.Intercept);
     return StoreDouble(Exp((distance / 100) * axis.Slope + axis.Intercept));
@@ -187,11 +189,13 @@ double AxisValue(Real distance, const TAxisCalib& axis, TScaleKind kind) {
 
 // The axis values of (px, py) in a frame made once for all the values a
 // routine needs (the frame costs two square roots and four divisions).
-double XAt(const TCalibration& c, const TFrame& f, Real px, Real py, const TCalibChoices& choices) {
+[[gnu::always_inline]] inline double XAt(const TCalibration& c, const TFrame& f, Real px, Real py,
+                                         const TCalibChoices& choices) {
     return AxisValue(AlongX(f, px, py), c.AxisX, choices.EscX);
 }
 
-double YAt(const TCalibration& c, const TFrame& f, Real px, Real py, const TCalibChoices& choices) {
+[[gnu::always_inline]] inline double YAt(const TCalibration& c, const TFrame& f, Real px, Real py,
+                                         const TCalibChoices& choices) {
     return AxisValue(AlongY(f, px, py), c.AxisY, choices.EscY);
 }
 
