@@ -170,6 +170,13 @@ TFrame MakeFrame(const TCalibration& c) {
     const double qx = StoreDouble(px - f.ox);
     const double qy = StoreDouble(py - f.oy);
     const Real num = Real{qx} * other.y - Real{qy} * other.x;
+    // Axes along the picture's edges, most charts, have a denominator of
+    // exactly 1 or -1, by which a division is exact; a NaN divides still, so
+    // that its sign stays the division's.
+    if (den == 1 && !std::isnan(num))
+        return StoreDouble(num);
+    if (den == -1 && !std::isnan(num))
+        return StoreDouble(-num);
     return StoreDouble(Div(num, den));
 }
 
