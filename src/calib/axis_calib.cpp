@@ -4,6 +4,7 @@
 #include "calib/fp_errors.h"
 #include "calib/rounding.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cfloat>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Every failing operation is caught by a test of its operands before it runs
 // (or of its result, for exp), never by reading floating-point status flags:
@@ -263,16 +265,30 @@ std::int32_t DecimalsAround(double valueHere, Real px, Real py, ValueAt valueAt)
     return DecimalsFor(d);
 }
 
-// The values at (px, py) in the frame f, setting DecX and DecY there on the
-// way: each value is read first, as the decimals around it need it.
-std::pair<double, double> ValuesAndDecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py,
-                                              const TCalibChoices& choices) {
+// The X value at (px, py) in the frame f, setting DecX there on the way:
+// the value is read first, as the decimals around it need it.
+double XValueAndDecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py,
+                           const TCalibChoices& choices) {
     const auto xAt = [&](Real x, Real y) { return XAt(c, f, x, y, choices); };
-    const auto yAt = [&](Real x, Real y) { return YAt(c, f, x, y, choices); };
     const double x = xAt(px, py);
     c.DecX = DecimalsAround(x, px, py, xAt);
+    return x;
+}
+
+// The same for Y and DecY.
+double YValueAndDecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py,
+                           const TCalibChoices& choices) {
+    const auto yAt = [&](Real x, Real y) { return YAt(c, f, x, y, choices); };
     const double y = yAt(px, py);
     c.DecY = DecimalsAround(y, px, py, yAt);
+    return y;
+}
+
+// Both values at (px, py), setting DecX and then DecY.
+std::pair<double, double> ValuesAndDecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py,
+                                              const TCalibChoices& choices) {
+    const double x = XValueAndDecimalsAt(c, f, px, py, choices);
+    const double y = YValueAndDecimalsAt(c, f, px, py, choices);
     return {x, y};
 }
 
@@ -302,6 +318,91 @@ double RoundFine(std::int32_t dec, std::int32_t extra, double v) {
     return RoundDec(dec, v);
 }
 
+// What one axis gives on a whole pixel column (for X) or row (for Y) when
+// the other coordinate does not matter there: with axes along the picture's
+// edges the other axis's direction has an exact zero across this one, so the
+// other coordinate's product is a zero, and subtracting a zero leaves a
+// nonzero product exactly as it was. The value and the decimals around it
+// are then the same for every point of the line, and so is the rounding of a
+// whole pixel's value. Each is computed at the first point that needs it,
+// by the ordinary arithmetic and at the same moment of the conversion, so a
+// failure comes where and as it always did; a failure is never kept.
+class TLineMemo {
+public:
+    struct TEntry {
+        enum class TState : std::uint8_t { Unknown, Kept, Varies };
+        TState State = TState::Unknown;
+        bool HasRounded = false;
+        std::int32_t Decimals = 0;
+        double Value = 0;
+        double Rounded = 0;
+    };
+
+    // A memo of the lines first..last; none when the axis's value depends on
+    // both coordinates or the lines are too many for the points.
+    TLineMemo(bool applies, std::int64_t first, std::int64_t last, std::int64_t points) {
+        if (!applies || first > last || last - first > 4 * points + 65536)
+            return;
+        First_ = first;
+        Entries_.resize(static_cast<std::size_t>(last - first + 1));
+    }
+
+    // The line p's entry, if p is a whole line of the memo and the other
+    // coordinate q is finite (its offset then is too).
+    TEntry* Find(Real p, Real q) {
+        if (Entries_.empty() || !IsLine(p) || !std::isfinite(q))
+            return nullptr;
+        const std::int64_t i = static_cast<std::int64_t>(p) - First_;
+        if (i < 0 || i >= static_cast<std::int64_t>(Entries_.size()))
+            return nullptr;
+        return &Entries_[static_cast<std::size_t>(i)];
+    }
+
+    static bool IsLine(Real p) { return std::fabs(p) < 0x1p31L && IsWhole(p); }
+
+private:
+    std::int64_t First_ = 0;
+    std::vector<TEntry> Entries_;
+};
+
+// The value and decimals of one axis at (px, py) through its line memo:
+// along is the point's coordinate across the lines, other the remaining one;
+// lineProduct(p) is the product the line p puts into the numerator, which
+// must not be zero at p and p + 1 for the line to be kept.
+template <class Compute, class LineProduct>
+double ThroughMemo(TLineMemo& memo, Real along, Real other, std::int32_t& decimals,
+                   TLineMemo::TEntry*& entry, Compute compute, LineProduct lineProduct) {
+    using TState = TLineMemo::TEntry::TState;
+    entry = memo.Find(along, other);
+    if (entry != nullptr && entry->State == TState::Unknown &&
+        (lineProduct(along) == 0 || lineProduct(along + 1) == 0))
+        entry->State = TState::Varies;
+    if (entry == nullptr || entry->State == TState::Varies) {
+        entry = nullptr;
+        return compute();
+    }
+    if (entry->State == TState::Kept) {
+        decimals = entry->Decimals;
+        return entry->Value;
+    }
+    const double value = compute();
+    entry->State = TState::Kept;
+    entry->Decimals = decimals;
+    entry->Value = value;
+    return value;
+}
+
+// RoundFine of a point's value, kept in its lines' entries for whole pixels.
+double RoundThroughMemo(TLineMemo::TEntry* entry, std::int32_t dec, std::int32_t extra, double v) {
+    if (entry == nullptr || extra != 0)
+        return RoundFine(dec, extra, v);
+    if (!entry->HasRounded) {
+        entry->Rounded = RoundFine(dec, extra, v);
+        entry->HasRounded = true;
+    }
+    return entry->Rounded;
+}
+
 // Converts source into destination, each point taken at the position
 // positionOf gives it; a position between pixels gets kFineExtraDecimals more.
 template <class PositionOf>
@@ -320,12 +421,38 @@ void ConvertEach(TCalibration& c, const TPointList& source, TPointList& destinat
         return;
     // The axes do not change while converting: one frame serves every point.
     const TFrame f = MakeFrame(c);
+    std::int64_t firstColumn = INT64_MAX, lastColumn = INT64_MIN;
+    std::int64_t firstRow = INT64_MAX, lastRow = INT64_MIN;
     for (const TPointClass& point : *from) {
         const auto [px, py] = positionOf(point);
-        const auto [valueX, valueY] = ValuesAndDecimalsAt(c, f, px, py, choices);
+        if (TLineMemo::IsLine(px)) {
+            firstColumn = std::min(firstColumn, static_cast<std::int64_t>(px));
+            lastColumn = std::max(lastColumn, static_cast<std::int64_t>(px));
+        }
+        if (TLineMemo::IsLine(py)) {
+            firstRow = std::min(firstRow, static_cast<std::int64_t>(py));
+            lastRow = std::max(lastRow, static_cast<std::int64_t>(py));
+        }
+    }
+    // X along columns needs Y's direction without a horizontal part; Y
+    // along rows needs X's without a vertical one.
+    TLineMemo columns(f.ey.x == 0, firstColumn, lastColumn, from->Count());
+    TLineMemo rows(f.ex.y == 0, firstRow, lastRow, from->Count());
+    const auto columnProduct = [&](Real x) { return Real{StoreDouble(x - f.ox)} * f.ey.y; };
+    const auto rowProduct = [&](Real y) { return Real{StoreDouble(y - f.oy)} * f.ex.x; };
+    for (const TPointClass& point : *from) {
+        const auto [px, py] = positionOf(point);
+        TLineMemo::TEntry* column = nullptr;
+        TLineMemo::TEntry* row = nullptr;
+        const double valueX = ThroughMemo(
+            columns, px, py, c.DecX, column,
+            [&] { return XValueAndDecimalsAt(c, f, px, py, choices); }, columnProduct);
+        const double valueY = ThroughMemo(
+            rows, py, px, c.DecY, row, [&] { return YValueAndDecimalsAt(c, f, px, py, choices); },
+            rowProduct);
         const std::int32_t extra = IsWholePixel(px, py) ? 0 : kFineExtraDecimals;
-        const double x = RoundFine(c.DecX, extra, valueX);
-        const double y = RoundFine(c.DecY, extra, valueY);
+        const double x = RoundThroughMemo(column, c.DecX, extra, valueX);
+        const double y = RoundThroughMemo(row, c.DecY, extra, valueY);
         destination.AddXY(x, y);
     }
 }

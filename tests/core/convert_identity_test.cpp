@@ -121,8 +121,8 @@ std::vector<TCase> Calibrations() {
     const double slopes[] = {0.05, -0.05, 1e-12, 1e-6,  1e-3, 0.37, 1,   1e3,
                              1e9,  1e15,  1e100, 1e300, 0,    kNaN, kInf};
     const double intercepts[] = {
-        0,    -5,    1e6,    4.7e15, 9.2233720368547758e15, -9.2233720368547758e15, 6e18, 1e19,
-        1e30, 1e300, -1e300, kNaN};
+        0,    -0.0, -5,    1e6,    4.7e15, 9.2233720368547758e15, -9.2233720368547758e15, 6e18,
+        1e19, 1e30, 1e300, -1e300, kNaN};
     const TScaleKind kinds[] = {TScaleKind::Linear, TScaleKind::Logarithmic};
     TSplitMix random;
     for (const TAxes& a : axes)
@@ -263,6 +263,36 @@ std::uint64_t ConversionHash(TConvert convert) {
             hash.Int(calib.DecY);
             HashList(hash, values);
         }
+        // Each point after one on its column and one on its row: a
+        // conversion may reuse what a line gave before.
+        for (const TPointClass& p : positions) {
+            TCalibration calib = c.Calib;
+            TPointList source;
+            source.AddXY(p.X, 517.0);
+            source.AddXY(733.0, p.Y);
+            source.AddXY(p.X, p.Y);
+            TPointList values;
+            hash.Int(FailureOf([&] { (calib.*convert)(source, values, c.Choices); }));
+            hash.Int(calib.DecX);
+            hash.Int(calib.DecY);
+            HashList(hash, values);
+        }
+        // A grid through the origin's lines and their neighbours, twice over,
+        // whole and between pixels.
+        for (double fraction : {0.0, 0.5}) {
+            const TPoint o = c.Calib.AxisX.Origin;
+            TPointList grid;
+            for (int pass = 0; pass < 2; ++pass)
+                for (double x : {o.X - 1.0, o.X + 0.0, o.X + 1.0, 17.0, 600.0})
+                    for (double y : {o.Y - 1.0, o.Y + 0.0, o.Y + 1.0, 23.0, 480.0})
+                        grid.AddXY(x + fraction * (pass == 0 ? 1 : 0), y);
+            TCalibration calib = c.Calib;
+            TPointList values;
+            hash.Int(FailureOf([&] { (calib.*convert)(grid, values, c.Choices); }));
+            hash.Int(calib.DecX);
+            hash.Int(calib.DecY);
+            HashList(hash, values);
+        }
         // All the points at once, and into the same list, up to the first
         // failure.
         TCalibration calib = c.Calib;
@@ -361,15 +391,15 @@ std::uint64_t RoundingHash() {
 }
 
 TEST(ConvertIdentity, PixelPointsConvertAsTheyAlwaysHave) {
-    EXPECT_EQ(ConversionHash(&TCalibration::ConvertPoints), 0x39cd4ef95e2ab5d6ULL);
+    EXPECT_EQ(ConversionHash(&TCalibration::ConvertPoints), 0x534d500d68a1631aULL);
 }
 
 TEST(ConvertIdentity, PositionsConvertAsTheyAlwaysHave) {
-    EXPECT_EQ(ConversionHash(&TCalibration::ConvertPointsAsTheyAre), 0xdead0dbaca858520ULL);
+    EXPECT_EQ(ConversionHash(&TCalibration::ConvertPointsAsTheyAre), 0xe6d843a94bc0d822ULL);
 }
 
 TEST(ConvertIdentity, SinglePointsAsTheyAlwaysHave) {
-    EXPECT_EQ(SinglePointHash(), 0x76765362bb6872cfULL);
+    EXPECT_EQ(SinglePointHash(), 0x1b1a2166cbcfe20fULL);
 }
 
 TEST(ConvertIdentity, RoundingAsItAlwaysHas) {
