@@ -21,5 +21,5 @@ inline std::int64_t RoundToInt64(long double v) {
 }
 
 inline std::int32_t RoundToInt32(long double v) {
-    return static_cast<std::int32_t>(std::llrint(v));
+    return static_cast<std::int32_t>(RoundToInt64(v));
 }
