@@ -4,6 +4,8 @@
 #include "calib/fp_errors.h"
 #include "calib/rounding.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Every failing operation is caught by a test of its operands before it runs
 // (or of its result, for exp), never by reading floating-point status flags:
@@ -20,66 +23,99 @@ namespace {
 
 using Real = long double;
 
+// The throws stay out of line, so that the tests before every operation are
+// small enough for the arithmetic around them to be inlined.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowZeroDivide() {
+    throw TZeroDivideError();
+}
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowInvalidOp() {
+    throw TInvalidOpError();
+}
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowOverflow() {
+    throw TOverflowError();
+}
+
 // Values from here on round to +-infinity when stored as a double
 // (DBL_MAX plus half its last place; the tie goes to the even infinity).
 constexpr Real kDoubleOverflowAt = 0x1p1024L - 0x1p970L;
 
-double StoreDouble(Real v) {
+[[gnu::always_inline]] inline double StoreDouble(Real v) {
     if (std::fabs(v) >= kDoubleOverflowAt && !std::isinf(v))
-        throw TOverflowError();
+        ThrowOverflow();
     return static_cast<double>(v);
 }
 
-Real Div(Real a, Real b) {
+[[gnu::always_inline]] inline Real Div(Real a, Real b) {
     if (b == 0) {
         if (a == 0 || std::isnan(a))
-            throw TInvalidOpError();
-        throw TZeroDivideError();
+            ThrowInvalidOp();
+        ThrowZeroDivide();
     }
     const Real q = a / b;
     if (std::isinf(q) && std::isfinite(a))
-        throw TOverflowError();
+        ThrowOverflow();
     return q;
 }
 
 Real Ln(Real v) {
     if (v == 0)
-        throw TZeroDivideError();
+        ThrowZeroDivide();
     if (v < 0 || std::isnan(v))
-        throw TInvalidOpError();
+        ThrowInvalidOp();
     return std::log(v);
 }
 
 Real Exp(Real v) {
     const Real r = std::exp(v);
     if (std::isinf(r) && std::isfinite(v))
-        throw TOverflowError();
+        ThrowOverflow();
     return r;
 }
 
 Real Sqrt(Real v) {
     if (v < 0 || std::isnan(v))
-        throw TInvalidOpError();
+        ThrowInvalidOp();
     return std::sqrt(v);
 }
 
 // Rounds to a 64-bit integer, ties to even; a value outside its range is an
 // invalid operation, as the FPU's integer store reports it.
 std::int64_t RoundChecked(Real v) {
+    // Well inside the range (a NaN is not) the range test cannot fail, and
+    // the test's nearbyint, which saves and restores the whole floating-point
+    // environment, would cost more than all the rest of a conversion.
+    if (std::fabs(v) < 0x1p62L)
+        return RoundToInt64(v);
     const Real r = std::nearbyint(v);
     if (!(r >= -0x1p63L && r < 0x1p63L))
-        throw TInvalidOpError();
+        ThrowInvalidOp();
     return RoundToInt64(v);
 }
 
 // 10^n correctly rounded to extended precision. Repeated multiplication
 // would round at every step and drift from 10^30 on; the decimal reader
 // rounds once. ("1e<n>" holds no decimal separator, so no locale is involved.)
-Real TenTo(std::int64_t n) {
+Real ReadTenTo(std::int64_t n) {
     const Real r = std::strtold(("1e" + std::to_string(n)).c_str(), nullptr);
     if (std::isinf(r))
-        throw TOverflowError();
+        ThrowOverflow();
     return r;
+}
+
+// The decimals of real charts lie well inside this range; the powers for them
+// are read once, by the same reader, so a point costs no string.
+constexpr std::int64_t kTenToTableEnd = 64;
+
+Real TenTo(std::int64_t n) {
+    static const std::array<Real, 2 * kTenToTableEnd + 1> table = [] {
+        std::array<Real, 2 * kTenToTableEnd + 1> powers{};
+        for (std::int64_t k = -kTenToTableEnd; k <= kTenToTableEnd; ++k)
+            powers[static_cast<std::size_t>(k + kTenToTableEnd)] = ReadTenTo(k);
+        return powers;
+    }();
+    if (n < -kTenToTableEnd || n > kTenToTableEnd)
+        return ReadTenTo(n);
+    return table[static_cast<std::size_t>(n + kTenToTableEnd)];
 }
 
 struct TUnitVector {
@@ -106,33 +142,55 @@ struct TFrame {
     TUnitVector ey;
     Real ox;
     Real oy;
+    // The denominators of the decomposition along each axis.
+    Real denX;
+    Real denY;
 };
+
+// The denominator of the coordinate along the axis `along`, measured
+// parallel to the axis `other`.
+Real AlongDenominator(const TUnitVector& along, const TUnitVector& other) {
+    return Real{along.x} * other.y - Real{along.y} * other.x;
+}
 
 TFrame MakeFrame(const TCalibration& c) {
     const TUnitVector ex = AxisDirection(c.AxisX);
     const TUnitVector ey = AxisDirection(c.AxisY);
-    return {ex, ey, static_cast<Real>(c.AxisX.Origin.X), static_cast<Real>(c.AxisX.Origin.Y)};
+    return {ex,
+            ey,
+            static_cast<Real>(c.AxisX.Origin.X),
+            static_cast<Real>(c.AxisX.Origin.Y),
+            AlongDenominator(ex, ey),
+            AlongDenominator(ey, ex)};
 }
 
-// The coordinate of (px, py) along the axis `along`, measured parallel to
-// the axis `other`: with (ex, ey) it is t, with (ey, ex) it is s.
-double Along(const TFrame& f, const TUnitVector& along, const TUnitVector& other, Real px,
-             Real py) {
+// The coordinate of (px, py) along the axis whose denominator is den,
+// measured parallel to the axis `other`: with (denX, ey) it is t, with
+// (denY, ex) it is s.
+[[gnu::always_inline]] inline double Along(const TFrame& f, Real den, const TUnitVector& other,
+                                           Real px, Real py) {
     const double qx = StoreDouble(px - f.ox);
     const double qy = StoreDouble(py - f.oy);
     const Real num = Real{qx} * other.y - Real{qy} * other.x;
-    const Real den = Real{along.x} * other.y - Real{along.y} * other.x;
+    // Axes along the picture's edges, most charts, have a denominator of
+    // exactly 1 or -1, by which a division is exact; a NaN divides still, so
+    // that its sign stays the division's.
+    if (den == 1 && !std::isnan(num))
+        return StoreDouble(num);
+    if (den == -1 && !std::isnan(num))
+        return StoreDouble(-num);
     return StoreDouble(Div(num, den));
 }
 
-double AlongX(const TFrame& f, Real px, Real py) {
-    return Along(f, f.ex, f.ey, px, py);
+[[gnu::always_inline]] inline double AlongX(const TFrame& f, Real px, Real py) {
+    return Along(f, f.denX, f.ey, px, py);
 }
-double AlongY(const TFrame& f, Real px, Real py) {
-    return Along(f, f.ey, f.ex, px, py);
+[[gnu::always_inline]] inline double AlongY(const TFrame& f, Real px, Real py) {
+    return Along(f, f.denY, f.ex, px, py);
 }
 
-double AxisValue(Real distance, const TAxisCalib& axis, TScaleKind kind) {
+[[gnu::always_inline]] inline double AxisValue(Real distance, const TAxisCalib& axis,
+                                               TScaleKind kind) {
     if (kind == TScaleKind::Linear)
         return StoreDouble(distance * axis.Slope + axis.Intercept);
     return StoreDouble(Exp((distance / 100) * axis.Slope + axis.Intercept));
@@ -140,11 +198,13 @@ double AxisValue(Real distance, const TAxisCalib& axis, TScaleKind kind) {
 
 // The axis values of (px, py) in a frame made once for all the values a
 // routine needs (the frame costs two square roots and four divisions).
-double XAt(const TCalibration& c, const TFrame& f, Real px, Real py, const TCalibChoices& choices) {
+[[gnu::always_inline]] inline double XAt(const TCalibration& c, const TFrame& f, Real px, Real py,
+                                         const TCalibChoices& choices) {
     return AxisValue(AlongX(f, px, py), c.AxisX, choices.EscX);
 }
 
-double YAt(const TCalibration& c, const TFrame& f, Real px, Real py, const TCalibChoices& choices) {
+[[gnu::always_inline]] inline double YAt(const TCalibration& c, const TFrame& f, Real px, Real py,
+                                         const TCalibChoices& choices) {
     return AxisValue(AlongY(f, px, py), c.AxisY, choices.EscY);
 }
 
@@ -171,11 +231,30 @@ TFit FitAxis(Real u1, Real u2, Real v1, Real v2, TScaleKind kind) {
     return {StoreDouble(slope), StoreDouble(intercept)};
 }
 
-// The decimals that resolve the largest change of value from (px, py) to its
-// right, lower and lower-right neighbours. The factor is deliberately 0.4343,
-// not 1/ln 10, so that borderline changes round the way users know.
-template <class ValueAt> std::int32_t DecimalsAround(Real px, Real py, ValueAt valueAt) {
-    const Real a = valueAt(px, py);
+// The decimals that resolve a change of value d: -round(ln d * 0.4343).
+std::int32_t DecimalsFor(Real d) {
+    // Over this range of changes a double's logarithm, a fraction of the cost
+    // of the extended one, is within 1e-12 of it once scaled (|ln d| < 700,
+    // each step rounded within a few parts in 1e16). Farther than 2^-30 from
+    // a half, the scaled logarithm rounds to the same whole number either
+    // way; at a half, ties-to-even decides on the extended value itself.
+    if (d >= 0x1p-1000L && d <= 0x1p1000L) {
+        const double scaled = std::log(static_cast<double>(d)) * 0.4343;
+        const double below = std::floor(scaled);
+        const double fraction = scaled - below;
+        if (std::fabs(fraction - 0.5) > 0x1p-30)
+            return static_cast<std::int32_t>(-(fraction < 0.5 ? below : below + 1));
+    }
+    return static_cast<std::int32_t>(-RoundChecked(Ln(d) * 0.4343L));
+}
+
+// The decimals that resolve the largest change of value from a, the value at
+// (px, py), to its right, lower and lower-right neighbours. The factor is
+// deliberately 0.4343, not 1/ln 10, so that borderline changes round the way
+// users know.
+template <class ValueAt>
+std::int32_t DecimalsAround(double valueHere, Real px, Real py, ValueAt valueAt) {
+    const Real a = valueHere;
     Real d = std::fabs(a - valueAt(px + 1, py));
     const Real below = std::fabs(a - valueAt(px, py + 1));
     if (below > d)
@@ -183,13 +262,34 @@ template <class ValueAt> std::int32_t DecimalsAround(Real px, Real py, ValueAt v
     const Real diagonal = std::fabs(a - valueAt(px + 1, py + 1));
     if (diagonal > d)
         d = diagonal;
-    return static_cast<std::int32_t>(-RoundChecked(Ln(d) * 0.4343L));
+    return DecimalsFor(d);
 }
 
-// DecX and DecY at (px, py), in the frame f.
-void DecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py, const TCalibChoices& choices) {
-    c.DecX = DecimalsAround(px, py, [&](Real x, Real y) { return XAt(c, f, x, y, choices); });
-    c.DecY = DecimalsAround(px, py, [&](Real x, Real y) { return YAt(c, f, x, y, choices); });
+// The X value at (px, py) in the frame f, setting DecX there on the way:
+// the value is read first, as the decimals around it need it.
+double XValueAndDecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py,
+                           const TCalibChoices& choices) {
+    const auto xAt = [&](Real x, Real y) { return XAt(c, f, x, y, choices); };
+    const double x = xAt(px, py);
+    c.DecX = DecimalsAround(x, px, py, xAt);
+    return x;
+}
+
+// The same for Y and DecY.
+double YValueAndDecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py,
+                           const TCalibChoices& choices) {
+    const auto yAt = [&](Real x, Real y) { return YAt(c, f, x, y, choices); };
+    const double y = yAt(px, py);
+    c.DecY = DecimalsAround(y, px, py, yAt);
+    return y;
+}
+
+// Both values at (px, py), setting DecX and then DecY.
+std::pair<double, double> ValuesAndDecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py,
+                                              const TCalibChoices& choices) {
+    const double x = XValueAndDecimalsAt(c, f, px, py, choices);
+    const double y = YValueAndDecimalsAt(c, f, px, py, choices);
+    return {x, y};
 }
 
 // The decimals a point between pixels (a line or marker centre) is written
@@ -198,8 +298,16 @@ void DecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py, const TCalib
 // that change, far below what the centre gained.
 constexpr std::int32_t kFineExtraDecimals = 2;
 
+bool IsWhole(Real p) {
+    // Inside the 64-bit range the truncation tells it, without nearbyint's
+    // save and restore of the floating-point environment.
+    if (std::fabs(p) < 0x1p62L)
+        return p == static_cast<Real>(static_cast<std::int64_t>(p));
+    return p == std::nearbyint(p);
+}
+
 bool IsWholePixel(Real px, Real py) {
-    return px == std::nearbyint(px) && py == std::nearbyint(py);
+    return IsWhole(px) && IsWhole(py);
 }
 
 // v at dec decimals, or at dec + extra where those still fit the rounding's
@@ -208,6 +316,91 @@ double RoundFine(std::int32_t dec, std::int32_t extra, double v) {
     if (extra != 0 && std::fabs(v) < 0x1p62L / TenTo(std::int64_t{dec} + extra))
         return RoundDec(dec + extra, v);
     return RoundDec(dec, v);
+}
+
+// What one axis gives on a whole pixel column (for X) or row (for Y) when
+// the other coordinate does not matter there: with axes along the picture's
+// edges the other axis's direction has an exact zero across this one, so the
+// other coordinate's product is a zero, and subtracting a zero leaves a
+// nonzero product exactly as it was. The value and the decimals around it
+// are then the same for every point of the line, and so is the rounding of a
+// whole pixel's value. Each is computed at the first point that needs it,
+// by the ordinary arithmetic and at the same moment of the conversion, so a
+// failure comes where and as it always did; a failure is never kept.
+class TLineMemo {
+public:
+    struct TEntry {
+        enum class TState : std::uint8_t { Unknown, Kept, Varies };
+        TState State = TState::Unknown;
+        bool HasRounded = false;
+        std::int32_t Decimals = 0;
+        double Value = 0;
+        double Rounded = 0;
+    };
+
+    // A memo of the lines first..last; none when the axis's value depends on
+    // both coordinates or the lines are too many for the points.
+    TLineMemo(bool applies, std::int64_t first, std::int64_t last, std::int64_t points) {
+        if (!applies || first > last || last - first > 4 * points + 65536)
+            return;
+        First_ = first;
+        Entries_.resize(static_cast<std::size_t>(last - first + 1));
+    }
+
+    // The line p's entry, if p is a whole line of the memo and the other
+    // coordinate q is finite (its offset then is too).
+    TEntry* Find(Real p, Real q) {
+        if (Entries_.empty() || !IsLine(p) || !std::isfinite(q))
+            return nullptr;
+        const std::int64_t i = static_cast<std::int64_t>(p) - First_;
+        if (i < 0 || i >= static_cast<std::int64_t>(Entries_.size()))
+            return nullptr;
+        return &Entries_[static_cast<std::size_t>(i)];
+    }
+
+    static bool IsLine(Real p) { return std::fabs(p) < 0x1p31L && IsWhole(p); }
+
+private:
+    std::int64_t First_ = 0;
+    std::vector<TEntry> Entries_;
+};
+
+// The value and decimals of one axis at (px, py) through its line memo:
+// along is the point's coordinate across the lines, other the remaining one;
+// lineProduct(p) is the product the line p puts into the numerator, which
+// must not be zero at p and p + 1 for the line to be kept.
+template <class Compute, class LineProduct>
+double ThroughMemo(TLineMemo& memo, Real along, Real other, std::int32_t& decimals,
+                   TLineMemo::TEntry*& entry, Compute compute, LineProduct lineProduct) {
+    using TState = TLineMemo::TEntry::TState;
+    entry = memo.Find(along, other);
+    if (entry != nullptr && entry->State == TState::Unknown &&
+        (lineProduct(along) == 0 || lineProduct(along + 1) == 0))
+        entry->State = TState::Varies;
+    if (entry == nullptr || entry->State == TState::Varies) {
+        entry = nullptr;
+        return compute();
+    }
+    if (entry->State == TState::Kept) {
+        decimals = entry->Decimals;
+        return entry->Value;
+    }
+    const double value = compute();
+    entry->State = TState::Kept;
+    entry->Decimals = decimals;
+    entry->Value = value;
+    return value;
+}
+
+// RoundFine of a point's value, kept in its lines' entries for whole pixels.
+double RoundThroughMemo(TLineMemo::TEntry* entry, std::int32_t dec, std::int32_t extra, double v) {
+    if (entry == nullptr || extra != 0)
+        return RoundFine(dec, extra, v);
+    if (!entry->HasRounded) {
+        entry->Rounded = RoundFine(dec, extra, v);
+        entry->HasRounded = true;
+    }
+    return entry->Rounded;
 }
 
 // Converts source into destination, each point taken at the position
@@ -228,12 +421,38 @@ void ConvertEach(TCalibration& c, const TPointList& source, TPointList& destinat
         return;
     // The axes do not change while converting: one frame serves every point.
     const TFrame f = MakeFrame(c);
+    std::int64_t firstColumn = INT64_MAX, lastColumn = INT64_MIN;
+    std::int64_t firstRow = INT64_MAX, lastRow = INT64_MIN;
     for (const TPointClass& point : *from) {
         const auto [px, py] = positionOf(point);
-        DecimalsAt(c, f, px, py, choices);
+        if (TLineMemo::IsLine(px)) {
+            firstColumn = std::min(firstColumn, static_cast<std::int64_t>(px));
+            lastColumn = std::max(lastColumn, static_cast<std::int64_t>(px));
+        }
+        if (TLineMemo::IsLine(py)) {
+            firstRow = std::min(firstRow, static_cast<std::int64_t>(py));
+            lastRow = std::max(lastRow, static_cast<std::int64_t>(py));
+        }
+    }
+    // X along columns needs Y's direction without a horizontal part; Y
+    // along rows needs X's without a vertical one.
+    TLineMemo columns(f.ey.x == 0, firstColumn, lastColumn, from->Count());
+    TLineMemo rows(f.ex.y == 0, firstRow, lastRow, from->Count());
+    const auto columnProduct = [&](Real x) { return Real{StoreDouble(x - f.ox)} * f.ey.y; };
+    const auto rowProduct = [&](Real y) { return Real{StoreDouble(y - f.oy)} * f.ex.x; };
+    for (const TPointClass& point : *from) {
+        const auto [px, py] = positionOf(point);
+        TLineMemo::TEntry* column = nullptr;
+        TLineMemo::TEntry* row = nullptr;
+        const double valueX = ThroughMemo(
+            columns, px, py, c.DecX, column,
+            [&] { return XValueAndDecimalsAt(c, f, px, py, choices); }, columnProduct);
+        const double valueY = ThroughMemo(
+            rows, py, px, c.DecY, row, [&] { return YValueAndDecimalsAt(c, f, px, py, choices); },
+            rowProduct);
         const std::int32_t extra = IsWholePixel(px, py) ? 0 : kFineExtraDecimals;
-        const double x = RoundFine(c.DecX, extra, XAt(c, f, px, py, choices));
-        const double y = RoundFine(c.DecY, extra, YAt(c, f, px, py, choices));
+        const double x = RoundThroughMemo(column, c.DecX, extra, valueX);
+        const double y = RoundThroughMemo(row, c.DecY, extra, valueY);
         destination.AddXY(x, y);
     }
 }
@@ -246,7 +465,7 @@ double Pow10(std::int32_t n) {
         for (std::int32_t k = 0; k < n; ++k) {
             r *= 10.0;
             if (std::isinf(r))
-                throw TOverflowError();
+                ThrowOverflow();
         }
     } else {
         // Once the quotient has underflowed to zero it stays there.
@@ -300,7 +519,7 @@ void TCalibration::CalcScales(const TCalibChoices& choices) {
 }
 
 void TCalibration::CalcDecimals(TPoint P, const TCalibChoices& choices) {
-    DecimalsAt(*this, MakeFrame(*this), P.X, P.Y, choices);
+    ValuesAndDecimalsAt(*this, MakeFrame(*this), P.X, P.Y, choices);
 }
 
 void TCalibration::ProposeAxisY(std::int32_t pictureWidth) {
