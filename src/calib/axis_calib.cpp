@@ -231,23 +231,6 @@ TFit FitAxis(Real u1, Real u2, Real v1, Real v2, TScaleKind kind) {
     return {StoreDouble(slope), StoreDouble(intercept)};
 }
 
-// The decimals that resolve a change of value d: -round(ln d * 0.4343).
-std::int32_t DecimalsFor(Real d) {
-    // Over this range of changes a double's logarithm, a fraction of the cost
-    // of the extended one, is within 1e-12 of it once scaled (|ln d| < 700,
-    // each step rounded within a few parts in 1e16). Farther than 2^-30 from
-    // a half, the scaled logarithm rounds to the same whole number either
-    // way; at a half, ties-to-even decides on the extended value itself.
-    if (d >= 0x1p-1000L && d <= 0x1p1000L) {
-        const double scaled = std::log(static_cast<double>(d)) * 0.4343;
-        const double below = std::floor(scaled);
-        const double fraction = scaled - below;
-        if (std::fabs(fraction - 0.5) > 0x1p-30)
-            return static_cast<std::int32_t>(-(fraction < 0.5 ? below : below + 1));
-    }
-    return static_cast<std::int32_t>(-RoundChecked(Ln(d) * 0.4343L));
-}
-
 // The decimals that resolve the largest change of value from a, the value at
 // (px, py), to its right, lower and lower-right neighbours. The factor is
 // deliberately 0.4343, not 1/ln 10, so that borderline changes round the way
@@ -262,7 +245,7 @@ std::int32_t DecimalsAround(double valueHere, Real px, Real py, ValueAt valueAt)
     const Real diagonal = std::fabs(a - valueAt(px + 1, py + 1));
     if (diagonal > d)
         d = diagonal;
-    return DecimalsFor(d);
+    return static_cast<std::int32_t>(-RoundChecked(Ln(d) * 0.4343L));
 }
 
 // The X value at (px, py) in the frame f, setting DecX there on the way:
