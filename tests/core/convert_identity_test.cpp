@@ -378,13 +378,20 @@ std::uint64_t RoundingHash() {
                            std::numeric_limits<std::int32_t>::max(),
                            std::numeric_limits<std::int32_t>::min()})
         decimals.push_back(n);
+    // Whether n lies within m of 0, without negating the lowest int32; that
+    // one is always rounded with, never sampled away, and not read out, as
+    // when the digits were first taken.
+    const auto within = [](std::int32_t n, std::int32_t m) { return n >= -m && n <= m; };
+    const auto lowest = [](std::int32_t n) {
+        return n == std::numeric_limits<std::int32_t>::min();
+    };
     for (double v : values)
         for (std::int32_t n : decimals) {
             // Far from their ranges every value fails the same way: a sample.
-            if (std::abs(n) > 40 && (random.Next() & 7) != 0)
+            if (!within(n, 40) && !lowest(n) && (random.Next() & 7) != 0)
                 continue;
             hash.Int(FailureOf([&] { hash.Double(RoundDec(n, v)); }));
-            if (std::abs(n) <= 30)
+            if (within(n, 30))
                 hash.Int(FailureOf([&] { hash.Extended(ReadOutValue(v, n)); }));
         }
     return hash.Value();
