@@ -5,6 +5,7 @@
 #include "calib/axis_calib.h"
 #include "curves/common_x.h"
 #include "curves/common_x_text.h"
+#include "linear_chart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,22 +17,6 @@ namespace {
 
 constexpr int kCurves = 10;
 constexpr int kPointsPerCurve = 10'000;
-
-// A perpendicular linear chart: X 0..50 over pixels 100..1100, Y 0..50 over
-// rows 1000..0, so converted values get a few decimals like real ones.
-TCalibration LinearChart() {
-    TCalibration c;
-    c.AxisX.Origin = {100, 1000};
-    c.AxisX.AxisPt = {1100, 1000};
-    c.ProposeAxisY(1200);
-    c.AxisX.RefPt1 = {600, 1000};
-    c.AxisX.RefVal1 = 25;
-    c.AxisY.RefPt1 = {100, 500};
-    c.AxisY.RefVal1 = 25;
-    c.CalcScales(TCalibChoices{});
-    c.CalcDecimals({600, 500}, TCalibChoices{});
-    return c;
-}
 
 std::vector<TCurveSamples> Curves() {
     TCalibration chart = LinearChart();

@@ -5,26 +5,13 @@
 
 #include "calib/axis_calib.h"
 #include "calib/point_list.h"
+#include "linear_chart.h"
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 namespace {
-
-// X 0..50 over pixels 100..1100, Y 0..50 over rows 1000..0.
-TCalibration LinearChart() {
-    TCalibration c;
-    c.AxisX.Origin = {100, 1000};
-    c.AxisX.AxisPt = {1100, 1000};
-    c.ProposeAxisY(1200);
-    c.AxisX.RefPt1 = {600, 1000};
-    c.AxisX.RefVal1 = 25;
-    c.AxisY.RefPt1 = {100, 500};
-    c.AxisY.RefVal1 = 25;
-    c.CalcScales(TCalibChoices{});
-    return c;
-}
 
 // Slightly turned axes, X logarithmic from 1 to 1000.
 constexpr TCalibChoices kLogX{TScaleKind::Logarithmic, false, TScaleKind::Linear, true};

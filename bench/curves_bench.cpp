@@ -4,6 +4,7 @@
 // painted.
 
 #include "app/main_window.h"
+#include "silent_dialogs.h"
 #include "ui/dialogs.h"
 #include "work/curve_naming.h"
 #include "work/work_document.h"
@@ -19,24 +20,6 @@
 #include <random>
 
 namespace {
-
-// Answers nothing; the only box expected is the first picture's information.
-class TSilentDialogs : public TDialogs {
-public:
-    QString OpenPictureFile(QWidget*) override { return QString(); }
-    QString InputBox(QWidget*, const QString&, const QString&) override { return QString(); }
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-    void Information(QWidget*, const QString&) override {}
-    void Error(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        std::abort();
-    }
-    std::optional<TColor> ChooseColor(QWidget*, TColor) override { return std::nullopt; }
-    QString SaveFileOfType(QWidget*, const QString&, const QStringList&, QString&) override {
-        return QString();
-    }
-    std::optional<int> ChoosePage(QWidget*, const QString&, int) override { return std::nullopt; }
-};
 
 constexpr int kCurves = 10;
 constexpr int kPointsPerCurve = 10000;

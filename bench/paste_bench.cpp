@@ -2,6 +2,7 @@
 // file, and the whole paste in a main window until the picture is painted.
 #include "app/main_window.h"
 #include "picture/picture_loader.h"
+#include "silent_dialogs.h"
 #include "ui/dialogs.h"
 
 #include <QAction>
@@ -60,28 +61,6 @@ void PictureFromImage(benchmark::State& state) {
     }
 }
 BENCHMARK(PictureFromImage)->Unit(benchmark::kMillisecond)->MinTime(2);
-
-// Answers nothing: the paste of a whole picture asks nothing; the only box
-// is the information the first picture of a run brings.
-class TSilentDialogs : public TDialogs {
-public:
-    QString OpenPictureFile(QWidget*) override { return QString(); }
-    QString InputBox(QWidget*, const QString&, const QString&) override { return QString(); }
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-    void Information(QWidget*, const QString&) override {}
-    void Error(QWidget*, const QString& text) override { Unexpected(text); }
-    std::optional<TColor> ChooseColor(QWidget*, TColor) override { return std::nullopt; }
-    QString SaveFileOfType(QWidget*, const QString&, const QStringList&, QString&) override {
-        return QString();
-    }
-    std::optional<int> ChoosePage(QWidget*, const QString&, int) override { return std::nullopt; }
-
-private:
-    static void Unexpected(const QString& text) {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        std::abort();
-    }
-};
 
 // The whole paste as the user makes it: "Colar figura" in a shown main
 // window over the screenshot on the clipboard, until the picture is painted.

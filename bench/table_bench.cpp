@@ -5,6 +5,8 @@
 
 #include "calib/axis_calib.h"
 #include "calib/point_list.h"
+#include "linear_chart.h"
+#include "silent_dialogs.h"
 #include "table/tabela.h"
 #include "table/table_text.h"
 #include "ui/dialogs.h"
@@ -19,37 +21,6 @@
 #include <vector>
 
 namespace {
-
-// The benchmark never opens a dialog; any question is answered with Cancel.
-class TNoDialogs : public TDialogs {
-public:
-    QString OpenPictureFile(QWidget*) override { return {}; }
-    QString InputBox(QWidget*, const QString&, const QString&) override { return {}; }
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-    void Information(QWidget*, const QString&) override {}
-    void Error(QWidget*, const QString&) override {}
-    std::optional<TColor> ChooseColor(QWidget*, TColor) override { return {}; }
-    QString SaveFileOfType(QWidget*, const QString&, const QStringList&, QString&) override {
-        return {};
-    }
-    std::optional<int> ChoosePage(QWidget*, const QString&, int) override { return {}; }
-};
-
-// A perpendicular linear chart: X 0..50 over pixels 100..1100, Y 0..50 over
-// rows 1000..0, so converted values get a few decimals like real ones.
-TCalibration LinearChart() {
-    TCalibration c;
-    c.AxisX.Origin = {100, 1000};
-    c.AxisX.AxisPt = {1100, 1000};
-    c.ProposeAxisY(1200);
-    c.AxisX.RefPt1 = {600, 1000};
-    c.AxisX.RefVal1 = 25;
-    c.AxisY.RefPt1 = {100, 500};
-    c.AxisY.RefVal1 = 25;
-    c.CalcScales(TCalibChoices{});
-    c.CalcDecimals({600, 500}, TCalibChoices{});
-    return c;
-}
 
 TPointList PickedPixels(int count) {
     TPointList pixels;
@@ -85,7 +56,7 @@ void BM_OpenTable(benchmark::State& state) {
     TCalibration calib = LinearChart();
     const TPointList pixels = PickedPixels(count);
     TPointList values;
-    TNoDialogs dialogs;
+    TSilentDialogs dialogs;
     QWidget main;
     Tf_tabela table(dialogs, ".", &main);
     table.show(); // the grid gets its real size and visible rows
@@ -110,7 +81,7 @@ void BM_RefillTable(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     TPointList values;
     LinearChart().ConvertPoints(PickedPixels(count), values, TCalibChoices{});
-    TNoDialogs dialogs;
+    TSilentDialogs dialogs;
     QWidget main;
     Tf_tabela table(dialogs, ".", &main);
     table.show();
@@ -137,7 +108,7 @@ void BM_OpenTableOfTenCurves(benchmark::State& state) {
     std::vector<TPointList> pixels, values(kCurves);
     for (int c = 0; c < kCurves; ++c)
         pixels.push_back(PickedPixels(10000 + c));
-    TNoDialogs dialogs;
+    TSilentDialogs dialogs;
     QWidget main;
     Tf_tabela table(dialogs, ".", &main);
     table.show();
@@ -161,7 +132,7 @@ struct TFullTable {
         calib.ConvertPoints(PickedPixels(100000), values, TCalibChoices{});
         table.Load(values);
     }
-    TNoDialogs dialogs;
+    TSilentDialogs dialogs;
     TPointList values;
     Tf_tabela table;
 };
