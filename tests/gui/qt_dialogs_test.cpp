@@ -75,6 +75,7 @@ class QtDialogsTest : public QObject {
 private slots:
     void valueBoxKeepsItsWidth_data();
     void valueBoxKeepsItsWidth();
+    void textBoxOffersItsText();
     void errorBoxWrapsALongNumber();
     void boxesShowNamesExactly_data();
     void boxesShowNamesExactly();
@@ -117,6 +118,38 @@ void QtDialogsTest::valueBoxKeepsItsWidth() {
     QVERIFY2(widthShown <= kSensibleWidth, qPrintable(QString::number(widthShown)));
     QCOMPARE(widthTyped, widthShown);
     QCOMPARE(typed, kLongNumber);
+}
+
+// The name box offers its text, selected: OK keeps it, typing replaces it,
+// and Esc gives nothing at all (not an empty name).
+void QtDialogsTest::textBoxOffersItsText() {
+    QWidget main;
+    main.show();
+    TQtDialogs dialogs;
+    // Each box answered by a script of its own, gone before the next box.
+    const auto ask = [&](std::function<void(QLineEdit&)> answer) {
+        const TModalScript script({[&](QDialog& box) {
+            auto* edit = box.findChild<QLineEdit*>();
+            QVERIFY(edit);
+            answer(*edit);
+        }});
+        const auto typed = dialogs.AskText(&main, "Nova curva", "Nome da nova curva:", "Curva 2");
+        [&] { QVERIFY(script.AllRun()); }();
+        return typed;
+    };
+    QString offered;
+    QCOMPARE(ask([&](QLineEdit& edit) {
+                 offered = edit.text();
+                 QTest::keyClick(&edit, Qt::Key_Return);
+             }),
+             std::optional<QString>(QStringLiteral("Curva 2")));
+    QCOMPARE(offered, QStringLiteral("Curva 2"));
+    QCOMPARE(ask([](QLineEdit& edit) {
+                 QTest::keyClicks(&edit, QStringLiteral("Subida B"));
+                 QTest::keyClick(&edit, Qt::Key_Return);
+             }),
+             std::optional<QString>(QStringLiteral("Subida B")));
+    QVERIFY(!ask([](QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_Escape); }));
 }
 
 // The error about a long typed number wraps it within a sensible width,
