@@ -30,7 +30,7 @@ struct TCommandLine {
     QCommandLineOption help{{"h", "help"}, "Mostra esta ajuda e sai."};
     QCommandLineOption version{{"v", "version"}, "Mostra a versão do Mirelda e sai."};
     QCommandLineOption extract{
-        "extract", "Sem janela: repete a busca por cor do trabalho em cada figura.", "trabalho"};
+        "extract", "Sem janela: repete em cada figura a busca por cor de cada curva.", "trabalho"};
     QCommandLineOption output{"output", "Com --extract: a pasta das tabelas (a atual, se omitida).",
                               "pasta"};
     QCommandLineOption memory{

@@ -32,10 +32,12 @@ inline constexpr int kExtractUnusable = 2; // the work cannot be read or repeate
 QString OneLine(const QString& text);
 
 // Reads the work, then for each picture: the picture stretched to the work's
-// picture area (and cut to the work's region), the work's last colour scan
-// repeated with its range, spacings and options, the points converted with
-// its calibration and written, ordered by x as the table shows them first,
-// as CSV in the output folder under the picture's name with ".csv". Prints
+// picture area (and cut to the work's region), the last colour scan of each
+// curve that has one repeated with that curve's range, spacings and options,
+// the points converted with the work's calibration and written, ordered by x
+// within each curve as the table shows them first, as CSV in the output
+// folder under the picture's name with ".csv" (the long form curva,x,y for a
+// work of several curves). Prints
 // one line per picture on out, in the order given, whatever the order they
 // finish in; a failing picture is said and the others go on. Two pictures
 // whose CSV would have the same name: the later one is refused, so that no
