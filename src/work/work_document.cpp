@@ -122,7 +122,8 @@ void TWorkDocument::SetInstruction(const char* text) {
 }
 
 void TWorkDocument::Start() {
-    work_.Active().Points.Clear();
+    for (TCurve& curve : work_.Curves)
+        curve.Points.Clear();
     curveValues_.assign(work_.Curves.size(), TPointList{});
     work_.Calib.AxisX.RefAtOrigin = true;
     work_.Calib.AxisY.RefAtOrigin = true;

@@ -2,10 +2,11 @@
 #include "work/curve_naming.h"
 #include "work/work_document.h"
 
+#include "test_pixels.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,15 +22,7 @@ constexpr TRect kRedStroke{200, 100, 219, 101};
 
 // White, a blue stroke and a red one.
 TPixels TwoStrokes() {
-    auto pixels = std::make_shared<std::vector<std::uint32_t>>(kWidth * kHeight, 0xFFFFFFFF);
-    for (auto [stroke, argb] : {std::pair{kBlueStroke, kBlue}, std::pair{kRedStroke, kRed}})
-        for (std::int32_t y = stroke.Top; y <= stroke.Bottom; ++y)
-            for (std::int32_t x = stroke.Left; x <= stroke.Right; ++x)
-                (*pixels)[static_cast<std::size_t>(y * kWidth + x)] = argb;
-    TPixels p;
-    p.View = {reinterpret_cast<const std::uint8_t*>(pixels->data()), kWidth, kHeight, kWidth * 4};
-    p.Owner = pixels;
-    return p;
+    return WhitePixels(kWidth, kHeight, {{kBlueStroke, kBlue}, {kRedStroke, kRed}});
 }
 
 // Calibrated and picking points: X 0.05 per pixel from 0 at x = 100, Y 0.25
