@@ -1,6 +1,8 @@
 // Whether a curve's points can be read as a function of x: two branches side by side in pixels.
 #include "curves/function_of_x.h"
 
+#include "curves/curve_body.h"
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -151,7 +153,10 @@ std::optional<double> TwoBranches(std::span<TPlaced> window, double margin,
 } // namespace
 
 std::optional<double> WhereNotAFunctionOfX(const TCurveSamples& curve, TScaleKind xScale) {
-    std::vector<TPlaced> points = Placed(curve, xScale);
+    // A key's line sample in the curve's colour runs across the same x as the
+    // curve, apart from it: it is no second branch.
+    const std::optional<TCurveSamples> body = WithoutStrays(curve);
+    std::vector<TPlaced> points = Placed(body ? *body : curve, xScale);
     if (points.empty())
         return std::nullopt;
     std::sort(points.begin(), points.end(),

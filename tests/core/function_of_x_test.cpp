@@ -178,3 +178,21 @@ TEST(FunctionOfX, OnALogarithmicAxisTheSameRuleHolds) {
                                       TScaleKind::Logarithmic)
                      .has_value());
 }
+
+// A chart's key draws a short line sample in the curve's colour inside the
+// plot, apart from the curve: scanned with it, the curve is still a function
+// of x. A second stroke as long as the curve is a branch again.
+TEST(FunctionOfX, AKeysLineSampleApartFromTheCurveIsNoBranch) {
+    const auto scanned = [](double sampleLength) {
+        TCurveSamples curve;
+        curve.Name = "Curva 1";
+        for (int x = 20; x <= 600; x += 2)
+            curve.Pixels.AddXY(x, 300 + 80 * std::sin(x / 70.0));
+        for (double x = 400; x <= 400 + sampleLength; x += 2)
+            curve.Pixels.AddXY(x, 40);
+        curve.Values = curve.Pixels;
+        return WhereNotAFunctionOfX(curve, TScaleKind::Linear);
+    };
+    EXPECT_FALSE(scanned(40));
+    EXPECT_TRUE(scanned(180));
+}
