@@ -198,7 +198,11 @@ void PointerMove(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1);
+    b->Arg(100000)
+        ->Arg(1000000)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1)
+        ->MeasureProcessCPUTime();
 }
 
 BENCHMARK(EraseHalf)->Apply(Sizes);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -92,8 +93,8 @@ void StrokeMarker(QImage& image, Coord x, Coord y, QRgb rgb, int width, int size
 // point: moving a shape by whole pixels moves its pixels with it.
 class TMarkerStamp {
 public:
-    TMarkerStamp(int width, int size) {
-        const int reach = 3 * size + width + 2;
+    TMarkerStamp(int width, int size) : reach_(3 * size + width + 2) {
+        const int reach = reach_;
         const int side = 2 * reach + 1;
         QImage scratch(side, side, QImage::Format_RGB32);
         scratch.fill(QRgb(0xFFFFFFFF));
@@ -114,19 +115,32 @@ public:
         }
     }
 
-    void Stamp(QImage& image, Coord x, Coord y, QRgb rgb) const {
-        const Coord width = image.width();
-        const Coord height = image.height();
-        auto* bits = reinterpret_cast<QRgb*>(image.bits());
-        const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    // How far a pixel of the marker lies from its centre, at most, either way.
+    Coord Reach() const { return reach_; }
+
+    // Rows Top up to Bottom (excluded) of a bitmap, the rest of it untouched.
+    struct TBand {
+        QRgb* Bits;
+        qsizetype Stride; // in pixels
+        Coord Width;
+        Coord Top;
+        Coord Bottom;
+    };
+
+    // The marker at (x, y), as far as it falls within band.
+    void Stamp(const TBand& band, Coord x, Coord y, QRgb rgb) const {
+        if (y + reach_ < band.Top || y - reach_ >= band.Bottom || x + reach_ < 0 ||
+            x - reach_ >= band.Width)
+            return;
         for (const TRun& run : runs_) {
             const Coord row = y + run.dy;
-            if (row < 0 || row >= height)
+            if (row < band.Top || row >= band.Bottom)
                 continue;
             const Coord from = std::max<Coord>(x + run.dx, 0);
-            const Coord to = std::min<Coord>(x + run.dx + run.length, width);
+            const Coord to = std::min<Coord>(x + run.dx + run.length, band.Width);
             if (from < to)
-                std::fill(bits + row * stride + from, bits + row * stride + to, rgb);
+                std::fill(band.Bits + row * band.Stride + from, band.Bits + row * band.Stride + to,
+                          rgb);
         }
     }
 
@@ -136,6 +150,7 @@ private:
         int dx;
         int length;
     };
+    Coord reach_;
     std::vector<TRun> runs_;
 };
 
@@ -288,10 +303,47 @@ void DrawMarkers(TLayer& layer, const TPointList* points, TColor colour,
         return;
     }
     const TMarkerStamp stamp(scene.WidthPts, scene.SizePts);
+    const TMarkerStamp::TBand whole{reinterpret_cast<QRgb*>(image.bits()),
+                                    image.bytesPerLine() / qsizetype(sizeof(QRgb)), image.width(),
+                                    0, image.height()};
+    // Many markers are stamped in bands of rows, one per core.
+    constexpr std::int32_t kMarkersPerBand = 20000;
+    const int bands =
+        static_cast<int>(std::min<std::int64_t>({std::max(1u, std::thread::hardware_concurrency()),
+                                                 points->Count() / kMarkersPerBand, whole.Bottom}));
+    if (bands <= 1) {
+        for (const TPointClass& point : *points) {
+            const TPoint p = point.TPoint();
+            stamp.Stamp(whole, p.X, p.Y, rgb);
+        }
+        return;
+    }
+    // Each band gets the markers that reach into it, in their order; every
+    // marker is of the one colour, so the pixels end as one stamping after
+    // another would leave them.
+    std::vector<std::vector<TPoint>> inBand(bands);
+    for (auto& list : inBand)
+        list.reserve(std::size_t(points->Count() / bands + points->Count() / 16));
+    auto bandTop = [&](int b) { return whole.Bottom * b / bands; };
     for (const TPointClass& point : *points) {
         const TPoint p = point.TPoint();
-        stamp.Stamp(image, p.X, p.Y, rgb);
+        for (int b = 0; b < bands; ++b)
+            if (p.Y + stamp.Reach() >= bandTop(b) && p.Y - stamp.Reach() < bandTop(b + 1))
+                inBand[b].push_back(p);
     }
+    auto stampBand = [&](int b) {
+        TMarkerStamp::TBand band = whole;
+        band.Top = bandTop(b);
+        band.Bottom = bandTop(b + 1);
+        for (const TPoint& p : inBand[b])
+            stamp.Stamp(band, p.X, p.Y, rgb);
+    };
+    std::vector<std::thread> others;
+    for (int b = 1; b < bands; ++b)
+        others.emplace_back(stampBand, b);
+    stampBand(0);
+    for (std::thread& other : others)
+        other.join();
 }
 
 } // namespace

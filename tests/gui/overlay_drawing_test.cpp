@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 Q_DECLARE_METATYPE(TRect)
@@ -67,6 +68,7 @@ private slots:
     void redrawAxesByCondition();
     void redrawEqualsOneByOne_data();
     void redrawEqualsOneByOne();
+    void manyMarkersEqualOneByOne();
     void onlyEmptyColourIsTransparent();
     void mouseEventsInLayerPixels();
 };
@@ -339,6 +341,35 @@ void TOverlayDrawingTest::redrawEqualsOneByOne() {
     DrawLine(axisY.Origin, axisY.AxisPt, *literal, scene.ClrAxes, scene.WidthAxes);
     for (const TPointClass& p : list)
         DrawMarker(p.TPoint(), *literal, scene.ClrPts, scene.WidthPts, scene.SizePts);
+
+    QCOMPARE(fast->Bitmap(), literal->Bitmap());
+}
+
+// Enough markers that they are stamped in bands of rows at once: the pixels
+// are still those of DrawMarker point by point, across the bands' edges,
+// beyond the picture's edges, and a second curve's markers under the active
+// one's.
+void TOverlayDrawingTest::manyMarkersEqualOneByOne() {
+    constexpr int kWidth = 1500, kHeight = 401;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> x(-12, kWidth + 12), y(-12, kHeight + 12);
+    TPointList active, other;
+    for (int i = 0; i < 45000; ++i) {
+        active.AddXY(x(random), y(random));
+        other.AddXY(x(random), y(random));
+    }
+    // No axes drawn: markers alone.
+    TOverlayScene scene{ckcNone, nullptr,    nullptr, &active, 0,
+                        1,       0x00008000, 1,       2,       {{&other, 0x00FF0000}}};
+    auto fast = EmptyOverlay(kWidth, kHeight);
+    RedrawOverlay(*fast, scene);
+
+    auto literal = EmptyOverlay(kWidth, kHeight);
+    ClearImage(*literal, kEmptyColor);
+    for (const TPointClass& p : other)
+        DrawMarker(p.TPoint(), *literal, 0x00FF0000, 1, 2);
+    for (const TPointClass& p : active)
+        DrawMarker(p.TPoint(), *literal, scene.ClrPts, 1, 2);
 
     QCOMPARE(fast->Bitmap(), literal->Bitmap());
 }
