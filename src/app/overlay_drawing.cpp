@@ -306,12 +306,13 @@ void DrawMarkers(TLayer& layer, const TPointList* points, TColor colour,
     const TMarkerStamp::TBand whole{reinterpret_cast<QRgb*>(image.bits()),
                                     image.bytesPerLine() / qsizetype(sizeof(QRgb)), image.width(),
                                     0, image.height()};
-    // Many markers are stamped in bands of rows, one per core.
-    constexpr std::int32_t kMarkersPerBand = 20000;
-    const int bands =
-        static_cast<int>(std::min<std::int64_t>({std::max(1u, std::thread::hardware_concurrency()),
-                                                 points->Count() / kMarkersPerBand, whole.Bottom}));
-    if (bands <= 1) {
+    // Many markers are stamped band of rows by band, each band small enough
+    // to stay in the cache while its markers are stamped, the bands shared
+    // among the cores.
+    constexpr std::int32_t kMarkersPerCore = 20000;
+    const int cores = static_cast<int>(std::min<std::int64_t>(
+        std::max(1u, std::thread::hardware_concurrency()), points->Count() / kMarkersPerCore));
+    if (cores < 1) {
         for (const TPointClass& point : *points) {
             const TPoint p = point.TPoint();
             stamp.Stamp(whole, p.X, p.Y, rgb);
@@ -321,27 +322,32 @@ void DrawMarkers(TLayer& layer, const TPointList* points, TColor colour,
     // Each band gets the markers that reach into it, in their order; every
     // marker is of the one colour, so the pixels end as one stamping after
     // another would leave them.
-    std::vector<std::vector<TPoint>> inBand(bands);
-    for (auto& list : inBand)
-        list.reserve(std::size_t(points->Count() / bands + points->Count() / 16));
-    auto bandTop = [&](int b) { return whole.Bottom * b / bands; };
+    constexpr Coord kBandRows = 128;
+    const Coord reach = stamp.Reach();
+    std::vector<std::vector<TPoint>> inBand(
+        std::size_t((whole.Bottom + kBandRows - 1) / kBandRows));
     for (const TPointClass& point : *points) {
         const TPoint p = point.TPoint();
-        for (int b = 0; b < bands; ++b)
-            if (p.Y + stamp.Reach() >= bandTop(b) && p.Y - stamp.Reach() < bandTop(b + 1))
-                inBand[b].push_back(p);
+        if (p.X + reach < 0 || p.X - reach >= whole.Width || p.Y + reach < 0 ||
+            p.Y - reach >= whole.Bottom)
+            continue;
+        const Coord last = std::min<Coord>(p.Y + reach, whole.Bottom - 1) / kBandRows;
+        for (Coord b = std::max<Coord>(p.Y - reach, 0) / kBandRows; b <= last; ++b)
+            inBand[std::size_t(b)].push_back(p);
     }
-    auto stampBand = [&](int b) {
-        TMarkerStamp::TBand band = whole;
-        band.Top = bandTop(b);
-        band.Bottom = bandTop(b + 1);
-        for (const TPoint& p : inBand[b])
-            stamp.Stamp(band, p.X, p.Y, rgb);
+    auto stampBands = [&](int core) {
+        for (std::size_t b = std::size_t(core); b < inBand.size(); b += std::size_t(cores)) {
+            TMarkerStamp::TBand band = whole;
+            band.Top = Coord(b) * kBandRows;
+            band.Bottom = std::min(band.Top + kBandRows, whole.Bottom);
+            for (const TPoint& p : inBand[b])
+                stamp.Stamp(band, p.X, p.Y, rgb);
+        }
     };
     std::vector<std::thread> others;
-    for (int b = 1; b < bands; ++b)
-        others.emplace_back(stampBand, b);
-    stampBand(0);
+    for (int core = 1; core < cores; ++core)
+        others.emplace_back(stampBands, core);
+    stampBands(0);
     for (std::thread& other : others)
         other.join();
 }
