@@ -2,18 +2,23 @@
 // the points give the bytes of the first, cell-by-cell writers over the
 // first form of the general number format: both decimal separators, one
 // curve and several, values of every magnitude, tables of one part and of
-// several.
+// several. Work that takes longer than a moment shows a wait box.
 #include "literal_general_format.h"
 #include "literal_table_bytes.h"
+#include "scripted_dialogs.h"
 #include "table/point_table_model.h"
 #include "table/table_csv.h"
 #include "table/table_text.h"
+#include "table/table_wait.h"
 
 #include <QAbstractTableModel>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -112,6 +117,9 @@ class TableBytesTest : public QObject {
 private slots:
     void sameBytes_data();
     void sameBytes();
+    void waitBox_data();
+    void waitBox();
+    void quickWorkShowsNoWaitBox();
 };
 
 void TableBytesTest::sameBytes_data() {
@@ -138,6 +146,44 @@ void TableBytesTest::sameBytes() {
     QCOMPARE(FileBytes(table), literal::FileBytes(literalTable));
     for (const TCsvStyle style : {TCsvStyle::Comma, TCsvStyle::Semicolon})
         QCOMPARE(CsvBytes(table, style), literal::CsvBytes(literalTable, style));
+}
+
+// Work held until the event loop runs again, which only the wait box lets
+// it do: the box is shown, and its answer decides whether the result counts.
+void TableBytesTest::waitBox_data() {
+    QTest::addColumn<bool>("waited");
+    QTest::newRow("waited for") << true;
+    QTest::newRow("called off") << false;
+}
+
+void TableBytesTest::waitBox() {
+    QFETCH(bool, waited);
+    TScriptedDialogs dialogs;
+    dialogs.WaitBoxAnswers.push_back(waited);
+    std::promise<void> release;
+    QTimer::singleShot(0, [&] { release.set_value(); });
+    bool ended = false;
+    const std::optional<QString> result =
+        WithWaitBox(dialogs, nullptr, QStringLiteral("Copiando a tabela..."), [&] {
+            release.get_future().wait();
+            ended = true;
+            return QStringLiteral("feito");
+        });
+    QVERIFY(ended); // never left running over what the window shows
+    QCOMPARE(result, waited ? std::optional<QString>(QStringLiteral("feito")) : std::nullopt);
+    QCOMPARE(dialogs.Texts(TScriptedDialogs::Kind::WaitBox),
+             QStringList{QStringLiteral("Copiando a tabela...")});
+    QVERIFY(dialogs.Unexpected.isEmpty());
+}
+
+void TableBytesTest::quickWorkShowsNoWaitBox() {
+    TScriptedDialogs dialogs;
+    QCOMPARE(WithWaitBox(dialogs, nullptr, QString(), [] { return 7; }), std::optional<int>(7));
+    QVERIFY(dialogs.Log.empty());
+    // A failure reaches the caller, as the window's handler reports it.
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             WithWaitBox(dialogs, nullptr, QString(),
+                                         []() -> int { throw std::runtime_error("falhou"); }));
 }
 
 QTEST_MAIN(TableBytesTest)
