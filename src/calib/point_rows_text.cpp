@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -39,10 +40,10 @@ std::size_t MostRowBytes(const TPointRowsText& text) {
 // byte is set twice, so a million rows cost only their own writing.
 void WritePart(const TPointList& points, const TPointRowsText& text, std::int32_t first,
                std::int32_t last, std::size_t part,
-               const std::function<void(std::size_t, std::string_view)>& done) {
+               const std::function<void(std::size_t, TRowBytes&&)>& done) {
     const std::size_t room = MostRowBytes(text) * static_cast<std::size_t>(last - first);
-    const std::unique_ptr<char[]> buffer(new char[room]);
-    char* out = buffer.get();
+    TRowBytes bytes{std::unique_ptr<char[]>(new char[room])};
+    char* out = bytes.Data.get();
     const bool curves = !text.CurveCells.empty();
     std::size_t curve = curves ? CurveOf(text, first) : 0;
     for (std::int32_t r = first; r < last; ++r) {
@@ -59,7 +60,8 @@ void WritePart(const TPointList& points, const TPointRowsText& text, std::int32_
         out = WriteGeneral(out, point.Y, text.DecimalSeparator);
         out = Append(out, text.RowEnd);
     }
-    done(part, std::string_view(buffer.get(), static_cast<std::size_t>(out - buffer.get())));
+    bytes.Size = static_cast<std::size_t>(out - bytes.Data.get());
+    done(part, std::move(bytes));
 }
 
 } // namespace
@@ -72,7 +74,7 @@ std::size_t PointRowParts(std::int32_t rows) {
 }
 
 void WritePointRows(const TPointList& points, const TPointRowsText& text,
-                    const std::function<void(std::size_t part, std::string_view bytes)>& done) {
+                    const std::function<void(std::size_t part, TRowBytes&& bytes)>& done) {
     const std::int32_t rows = points.Count();
     const std::size_t parts = PointRowParts(rows);
     const auto firstOf = [&](std::size_t part) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +30,17 @@ struct TPointRowsText {
 // saves.
 std::size_t PointRowParts(std::int32_t rows);
 
+// The bytes of a part of the rows, owned.
+struct TRowBytes {
+    std::unique_ptr<char[]> Data;
+    std::size_t Size = 0;
+    std::string_view View() const { return {Data.get(), Size}; }
+};
+
 // Writes every row of points as text says, in PointRowParts(points.Count())
 // parts of consecutive rows, each on a thread of its own (the last on the
 // calling one). done(part, bytes) gets each part's bytes on the part's thread,
-// while they last, so it can convert them there; the caller puts the parts
-// together in order. An exception in a part reaches the caller once every
-// part has ended.
+// to keep or to convert there; the caller puts the parts together in order.
+// An exception in a part reaches the caller once every part has ended.
 void WritePointRows(const TPointList& points, const TPointRowsText& text,
-                    const std::function<void(std::size_t part, std::string_view bytes)>& done);
+                    const std::function<void(std::size_t part, TRowBytes&& bytes)>& done);

@@ -4,6 +4,8 @@
 #include "table/point_table_model.h"
 
 #include <QAbstractItemModel>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,17 +40,16 @@ TPointRowsText PointRowsText(const TPointTableModel& model, const TPointRowsPiec
 
 QByteArray PointRowsBytes(const TPointTableModel& model, const QByteArray& header,
                           const TPointRowsText& text) {
-    std::vector<QByteArray> parts(PointRowParts(model.Points().Count()));
-    WritePointRows(model.Points(), text, [&](std::size_t part, std::string_view bytes) {
-        parts[part] = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    });
+    std::vector<TRowBytes> parts(PointRowParts(model.Points().Count()));
+    WritePointRows(model.Points(), text,
+                   [&](std::size_t part, TRowBytes&& bytes) { parts[part] = std::move(bytes); });
     qsizetype size = header.size();
-    for (const QByteArray& part : parts)
-        size += part.size();
-    QByteArray all;
-    all.reserve(size);
-    all += header;
-    for (const QByteArray& part : parts)
-        all += part;
+    for (const TRowBytes& part : parts)
+        size += static_cast<qsizetype>(part.Size);
+    // Every byte is set once, by the copies below.
+    QByteArray all(size, Qt::Uninitialized);
+    char* out = std::copy(header.begin(), header.end(), all.data());
+    for (const TRowBytes& part : parts)
+        out = std::copy(part.Data.get(), part.Data.get() + part.Size, out);
     return all;
 }

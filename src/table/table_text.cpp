@@ -49,8 +49,8 @@ QString PointsClipboardText(const QAbstractItemModel& table, const TPointTableMo
         PointRowsText(points, {QStringLiteral("\t"), QStringLiteral("\r"), QString(), QString()},
                       [](const QString& piece) { return piece.toUtf8(); });
     std::vector<QString> parts(PointRowParts(points.Points().Count()));
-    WritePointRows(points.Points(), text, [&](std::size_t part, std::string_view bytes) {
-        parts[part] = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    WritePointRows(points.Points(), text, [&](std::size_t part, TRowBytes&& bytes) {
+        parts[part] = QString::fromUtf8(bytes.Data.get(), static_cast<qsizetype>(bytes.Size));
     });
     QString all;
     AppendRow(all, table, -1);

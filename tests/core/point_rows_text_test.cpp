@@ -36,8 +36,8 @@ std::string OneByOne(const TPointList& points, const TPointRowsText& text) {
 
 std::string InParts(const TPointList& points, const TPointRowsText& text) {
     std::vector<std::string> parts(PointRowParts(points.Count()));
-    WritePointRows(points, text, [&](std::size_t part, std::string_view bytes) {
-        parts[part] = std::string(bytes);
+    WritePointRows(points, text, [&](std::size_t part, TRowBytes&& bytes) {
+        parts[part] = std::string(bytes.View());
     });
     std::string all;
     for (const std::string& part : parts)
