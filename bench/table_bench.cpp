@@ -1,18 +1,24 @@
-// Opening the result table with 1,000 to 100,000 points (convert, copy, sort,
-// model reset, the view asking for its visible rows) and building the
-// clipboard text and the file bytes for 100,000 rows. The table must open at
-// once whatever the count: the cost should grow no faster than n log n.
+// Opening the result table with 1,000 to 1,000,000 points (convert, copy, sort,
+// model reset, the view asking for its visible rows), changing its order, and
+// building the clipboard text, the text file's bytes and the CSV bytes for
+// 100,000 and 1,000,000 rows. Every one must fit a frame (16 ms) at 100,000
+// rows and stay under 160 ms at 1,000,000: the cost should grow no faster
+// than n log n.
 
 #include "calib/axis_calib.h"
 #include "calib/point_list.h"
 #include "linear_chart.h"
 #include "silent_dialogs.h"
 #include "table/tabela.h"
+#include "table/table_csv.h"
 #include "table/table_text.h"
 #include "ui/dialogs.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -72,6 +78,7 @@ BENCHMARK(BM_OpenTable)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
@@ -125,13 +132,39 @@ void BM_OpenTableOfTenCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTableOfTenCurves)->Unit(benchmark::kMillisecond);
 
-// A table of 100,000 rows, filled as the window fills it.
+// Changing the order of a shown table: each step picks "eixo y" or "eixo x"
+// in turn, so every one sorts the picked points anew, and the view asks for
+// its visible rows.
+void BM_Reorder(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    TPointList values;
+    LinearChart().ConvertPoints(PickedPixels(count), values, TCalibChoices{});
+    TSilentDialogs dialogs;
+    QWidget main;
+    Tf_tabela table(dialogs, ".", &main);
+    table.show();
+    table.Load(values);
+    QCoreApplication::processEvents();
+    int item = 0;
+    for (auto _ : state) {
+        item = 1 - item;
+        table.findChild<QRadioButton*>(QStringLiteral("ordemItems%1").arg(item))->setChecked(true);
+        benchmark::DoNotOptimize(ReadVisibleRows(Grid(table)));
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_Reorder)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A table of rows points, filled as the window fills it, in the point
+// locale or the comma one.
 struct TFullTable {
-    TFullTable() : table(dialogs, ".", nullptr) {
+    explicit TFullTable(int rows = 100000, const char* decimals = ".")
+        : table(dialogs, decimals, nullptr) {
         TCalibration calib = LinearChart();
-        calib.ConvertPoints(PickedPixels(100000), values, TCalibChoices{});
+        calib.ConvertPoints(PickedPixels(rows), values, TCalibChoices{});
         table.Load(values);
     }
+    const QAbstractItemModel& Model() { return *Grid(table).model(); }
     TSilentDialogs dialogs;
     TPointList values;
     Tf_tabela table;
@@ -140,16 +173,64 @@ struct TFullTable {
 void BM_ClipboardText(benchmark::State& state) {
     TFullTable full;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ClipboardText(*Grid(full.table).model()));
+        benchmark::DoNotOptimize(ClipboardText(full.Model()));
 }
 BENCHMARK(BM_ClipboardText)->Unit(benchmark::kMillisecond);
 
 void BM_FileBytes(benchmark::State& state) {
     TFullTable full;
     for (auto _ : state)
-        benchmark::DoNotOptimize(FileBytes(*Grid(full.table).model()));
+        benchmark::DoNotOptimize(FileBytes(full.Model()));
 }
 BENCHMARK(BM_FileBytes)->Unit(benchmark::kMillisecond);
+
+// The same texts at any count, in the comma locale (arg 1) too.
+void BM_ClipboardTextOf(benchmark::State& state) {
+    TFullTable full(static_cast<int>(state.range(0)), state.range(1) ? "," : ".");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ClipboardText(full.Model()));
+}
+BENCHMARK(BM_ClipboardTextOf)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FileBytesOf(benchmark::State& state) {
+    TFullTable full(static_cast<int>(state.range(0)), state.range(1) ? "," : ".");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FileBytes(full.Model()));
+}
+BENCHMARK(BM_FileBytesOf)->ArgsProduct({{100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The CSV for data tools (arg 0) and for spreadsheets of a comma locale (1).
+void BM_CsvBytes(benchmark::State& state) {
+    TFullTable full(static_cast<int>(state.range(0)));
+    const TCsvStyle style = state.range(1) ? TCsvStyle::Semicolon : TCsvStyle::Comma;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CsvBytes(full.Model(), style));
+}
+BENCHMARK(BM_CsvBytes)->ArgsProduct({{100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The whole copy as the button does it: the text and the clipboard's own
+// share of taking it (offscreen, the clipboard keeps it in the process).
+void BM_CopyButton(benchmark::State& state) {
+    TFullTable full(static_cast<int>(state.range(0)));
+    full.table.show();
+    QCoreApplication::processEvents();
+    auto* button = full.table.findChild<QPushButton*>(QStringLiteral("btnCopia"));
+    for (auto _ : state)
+        button->click();
+    benchmark::DoNotOptimize(QGuiApplication::clipboard()->text().size());
+}
+BENCHMARK(BM_CopyButton)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The clipboard alone taking a text of 100,000 or 1,000,000 rows.
+void BM_ClipboardSet(benchmark::State& state) {
+    TFullTable full(static_cast<int>(state.range(0)));
+    const QString text = ClipboardText(full.Model());
+    for (auto _ : state)
+        QGuiApplication::clipboard()->setText(text);
+}
+BENCHMARK(BM_ClipboardSet)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -45,6 +45,13 @@ public:
     // The text of a cell, exactly as the grid shows it.
     QString CellText(int row, int column) const;
 
+    // What the cells show, for the writers that make the text of every row
+    // at once: the points, the separator of their decimals, and the curves
+    // (null for a table of one curve).
+    const TPointList& Points() const { return points_; }
+    const std::string& DecimalSeparator() const { return decimalSeparator_; }
+    const TCurveRows* CurveRows() const { return HasCurveColumn() ? curves_ : nullptr; }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -5,6 +5,7 @@
 #include "table/point_table_model.h"
 #include "table/table_csv.h"
 #include "table/table_text.h"
+#include "table/table_wait.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 #include "ui/icons.h"
@@ -254,7 +255,11 @@ void Tf_tabela::AtualizaTabela() {
 }
 
 void Tf_tabela::CopiaTransf() {
-    QGuiApplication::clipboard()->setText(ClipboardText(*model_));
+    const std::optional<QString> text =
+        WithWaitBox(dialogs_, this, QStringLiteral("Copiando a tabela..."),
+                    [this] { return ClipboardText(*model_); });
+    if (text)
+        QGuiApplication::clipboard()->setText(*text);
 }
 
 void Tf_tabela::SalvaTxt() {
@@ -263,7 +268,12 @@ void Tf_tabela::SalvaTxt() {
                     QStringLiteral("*.txt"), lastSave_);
     if (path.isEmpty())
         return;
-    WriteFileSafely(path, BytesOfType(*model_, lastSave_.FileType));
+    const QString fileType = lastSave_.FileType;
+    const std::optional<QByteArray> bytes = WithWaitBox(
+        dialogs_, this, QStringLiteral("Preparando \"%1\"...").arg(QFileInfo(path).fileName()),
+        [this, &fileType] { return BytesOfType(*model_, fileType); });
+    if (bytes)
+        WriteFileSafely(path, *bytes);
 }
 
 void Tf_tabela::gboxOrdemClick() {

@@ -79,11 +79,13 @@ private:
 
     // Rebuilds PtsTbl from PtsGr in the chosen order and refreshes the grid.
     void AtualizaTabela();
-    // Puts the grid's text on the clipboard.
+    // Puts the grid's text on the clipboard. Text that takes longer than a
+    // moment to make shows a wait box; called off, nothing is copied.
     void CopiaTransf();
     // Asks for a file name and type and writes the grid's text there as that
     // type: the text file, or CSV for data tools or for spreadsheets of a
-    // comma locale.
+    // comma locale. Bytes that take longer than a moment to make show a wait
+    // box; called off, nothing is written.
     void SalvaTxt();
 
     void gboxOrdemClick();

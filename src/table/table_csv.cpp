@@ -1,5 +1,6 @@
 // The result table as CSV bytes.
 #include "table/table_csv.h"
+#include "table/point_rows_bytes.h"
 #include "table/point_table_model.h"
 #include "table/table_text.h"
 
@@ -63,29 +64,71 @@ void AppendField(QString& text, const QString& field, QChar between) {
     text += u'"';
 }
 
-} // namespace
-
-QByteArray CsvBytes(const QAbstractItemModel& table, TCsvStyle style) {
-    const TCsvMarks marks = MarksOf(style);
-    const int rows = table.rowCount();
+QString Quoted(const QString& field, QChar between) {
     QString text;
-    text.reserve(kTypicalRowLength * (qsizetype(rows) + 1));
-    // The header names the columns for data tools, whatever the grid shows:
-    // the curve's name, then x and y.
+    AppendField(text, field, between);
+    return text;
+}
+
+// The header names the columns for data tools, whatever the grid shows: the
+// curve's name, then x and y. names gets which columns hold names.
+QString HeaderLine(const QAbstractItemModel& table, QChar between, std::vector<bool>& names) {
     const int columns = table.columnCount();
-    std::vector<bool> names(static_cast<std::size_t>(columns));
+    names.assign(static_cast<std::size_t>(columns), false);
+    QString text;
     char number = 'x';
     for (int c = 0; c < columns; ++c) {
         names[static_cast<std::size_t>(c)] =
             table.headerData(c, Qt::Horizontal, kNameColumnRole).toBool();
         if (c > 0)
-            text += marks.between;
+            text += between;
         if (names[static_cast<std::size_t>(c)])
             text += QLatin1StringView(kCurveHeader);
         else
             text += QLatin1Char(number++);
     }
     text += u'\n';
+    return text;
+}
+
+// A table's own decimal separator that WithDecimals finds whole in every
+// number: then a number written with the CSV's separator is the cell's text
+// after WithDecimals.
+bool SeparatorFoundWhole(const std::string& separator) {
+    if (separator.empty())
+        return false;
+    for (const char c : separator)
+        if ((c >= '0' && c <= '9') || c == 'E')
+            return false;
+    return true;
+}
+
+// A model of points: its numbers written with the CSV's separator straight
+// from the points, on every processor.
+QByteArray PointsCsvBytes(const QAbstractItemModel& table, const TPointTableModel& points,
+                          const TCsvMarks& marks) {
+    std::vector<bool> names;
+    const QString header = HeaderLine(table, marks.between, names);
+    TPointRowsPieces pieces{QString(marks.between), QString(), QStringLiteral("\n"),
+                            QString(marks.decimals)};
+    pieces.CurveCell = [&marks](const QString& name) { return Quoted(name, marks.between); };
+    const TPointRowsText text =
+        PointRowsText(points, pieces, [](const QString& piece) { return piece.toUtf8(); });
+    return PointRowsBytes(points, header.toUtf8(), text);
+}
+
+} // namespace
+
+QByteArray CsvBytes(const QAbstractItemModel& table, TCsvStyle style) {
+    const TCsvMarks marks = MarksOf(style);
+    const TPointTableModel* points = PointModelOf(table);
+    if (points && SeparatorFoundWhole(points->DecimalSeparator()))
+        return PointsCsvBytes(table, *points, marks);
+    const int rows = table.rowCount();
+    std::vector<bool> names;
+    QString text = HeaderLine(table, marks.between, names);
+    text.reserve(kTypicalRowLength * (qsizetype(rows) + 1));
+    const int columns = table.columnCount();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             if (c > 0)

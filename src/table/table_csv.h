@@ -13,5 +13,7 @@ enum class TCsvStyle {
 
 // The rows of the table as the grid shows them (the same digits), a header
 // row first (x,y; curva,x,y in a table of several curves), LF after every
-// row. The names of curves are quoted as RFC 4180 asks.
+// row. The names of curves are quoted as RFC 4180 asks. A model of points
+// (TPointTableModel) has its numbers written with the CSV's decimal separator
+// straight from its points, on every processor: the same bytes.
 QByteArray CsvBytes(const QAbstractItemModel& table, TCsvStyle style);

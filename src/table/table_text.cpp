@@ -1,6 +1,8 @@
 // The result table as clipboard text and as file bytes, and the safe file write.
 #include "table/table_text.h"
 
+#include "table/point_rows_bytes.h"
+#include "table/point_table_model.h"
 #include "ui/system_reason.h"
 
 #include <QAbstractItemModel>
@@ -11,6 +13,7 @@
 #include <QStringEncoder>
 #include <cerrno>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -27,6 +30,48 @@ void AppendRow(QString& text, const QAbstractItemModel& table, int row) {
             text += QLatin1Char('\t');
         text += row < 0 ? HeaderText(table, c) : CellText(table, row, c);
     }
+}
+
+QByteArray SystemBytes(const QString& text) {
+    // The system's own 8-bit encoding; the encoder writes no byte-order mark
+    // unless asked to.
+    QStringEncoder encoder(QStringConverter::System);
+    return encoder.encode(text);
+}
+
+const QLatin1StringView kFileLineEnd("\r\n");
+const QLatin1StringView kHeaderRule("------------");
+
+// The clipboard text of a model of points: the rows made from the points on
+// every processor, each part turned into a QString on its own thread.
+QString PointsClipboardText(const QAbstractItemModel& table, const TPointTableModel& points) {
+    const TPointRowsText text =
+        PointRowsText(points, {QStringLiteral("\t"), QStringLiteral("\r"), QString(), QString()},
+                      [](const QString& piece) { return piece.toUtf8(); });
+    std::vector<QString> parts(PointRowParts(points.Points().Count()));
+    WritePointRows(points.Points(), text, [&](std::size_t part, TRowBytes&& bytes) {
+        parts[part] = QString::fromUtf8(bytes.Data.get(), static_cast<qsizetype>(bytes.Size));
+    });
+    QString all;
+    AppendRow(all, table, -1);
+    qsizetype size = all.size();
+    for (const QString& part : parts)
+        size += part.size();
+    all.reserve(size);
+    for (const QString& part : parts)
+        all += part;
+    return all;
+}
+
+QByteArray PointsFileBytes(const QAbstractItemModel& table, const TPointTableModel& points) {
+    QString header;
+    AppendRow(header, table, -1);
+    header += kFileLineEnd;
+    header += kHeaderRule;
+    header += kFileLineEnd;
+    const TPointRowsText text = PointRowsText(
+        points, {QStringLiteral("\t"), QString(), QString(kFileLineEnd), QString()}, SystemBytes);
+    return PointRowsBytes(points, SystemBytes(header), text);
 }
 
 // error is errno as the failing call left it, before anything else could
@@ -89,6 +134,8 @@ QString CellText(const QAbstractItemModel& table, int row, int column) {
 }
 
 QString ClipboardText(const QAbstractItemModel& table) {
+    if (const TPointTableModel* points = PointModelOf(table))
+        return PointsClipboardText(table, *points);
     const int rows = table.rowCount();
     QString text;
     text.reserve(kTypicalRowLength * (qsizetype(rows) + 1));
@@ -101,22 +148,20 @@ QString ClipboardText(const QAbstractItemModel& table) {
 }
 
 QByteArray FileBytes(const QAbstractItemModel& table) {
-    const QLatin1StringView lineEnd("\r\n");
+    if (const TPointTableModel* points = PointModelOf(table))
+        return PointsFileBytes(table, *points);
     const int rows = table.rowCount();
     QString text;
     text.reserve(kTypicalRowLength * (qsizetype(rows) + 2));
     AppendRow(text, table, -1);
-    text += lineEnd;
-    text += QLatin1StringView("------------");
-    text += lineEnd;
+    text += kFileLineEnd;
+    text += kHeaderRule;
+    text += kFileLineEnd;
     for (int r = 0; r < rows; ++r) {
         AppendRow(text, table, r);
-        text += lineEnd;
+        text += kFileLineEnd;
     }
-    // The system's own 8-bit encoding; the encoder writes no byte-order mark
-    // unless asked to.
-    QStringEncoder encoder(QStringConverter::System);
-    return encoder.encode(text);
+    return SystemBytes(text);
 }
 
 void WriteFileSafely(const QString& path, const QByteArray& bytes) {

@@ -15,7 +15,9 @@ inline constexpr qsizetype kTypicalRowLength = 24;
 
 // Both texts are built from the table's cells as the grid shows them: the
 // horizontal header ("X", "Y"; "curva", "X", "Y" in a table of several
-// curves) and then every row.
+// curves) and then every row. The rows of a model of points
+// (TPointTableModel) are written straight from its points on every processor:
+// the same bytes, without a QString per cell.
 
 // The clipboard text of the table: X tab Y, then each row after a lone CR,
 // nothing after the last row.
