@@ -56,10 +56,12 @@ const QImage& TLayer::Shown() const {
         // enough to redo after every drawing.
         if (shown_.size() != bitmap_.size())
             shown_ = QImage(bitmap_.size(), QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < bitmap_.height(); ++y) {
+        // The size read once: a call per pixel would cost more than the test.
+        const int width = bitmap_.width(), height = bitmap_.height();
+        for (int y = 0; y < height; ++y) {
             const auto* source = reinterpret_cast<const QRgb*>(bitmap_.constScanLine(y));
             auto* target = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-            for (int x = 0; x < bitmap_.width(); ++x) {
+            for (int x = 0; x < width; ++x) {
                 const QRgb pixel = source[x];
                 target[x] = (pixel & kRgbMask) == (kEmptyRgb & kRgbMask) ? 0 : pixel | 0xFF000000;
             }
