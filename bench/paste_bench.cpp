@@ -108,7 +108,7 @@ void PasteUntilKept(benchmark::State& state) {
         w.WaitForKeptBytes();
     }
 }
-BENCHMARK(PasteUntilKept)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(PasteUntilKept)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 } // namespace
 

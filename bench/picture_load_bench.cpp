@@ -12,6 +12,7 @@
 #include "ui/shared_bytes_qt.h"
 #include "work/work_document.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -125,6 +126,9 @@ TOpeningMemory OpeningMemory(const QString& path, QSize area) {
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
+        // Every picture buffer mapped on its own and given back when freed,
+        // so that what is held is what the document keeps.
+        mallopt(M_MMAP_THRESHOLD, 64 * 1024);
         malloc_trim(0);
         const long before = StatusKilobytes("VmRSS");
         TWorkDocument doc;
@@ -181,6 +185,16 @@ QString HalfAreaChart() {
 // area and half its size, into the area. The time is the child process's.
 void OpeningMemoryOf(benchmark::State& state, QString (*picture)()) {
     const QString path = picture();
+    // The decoders' and the stretch's code is loaded before the child is
+    // made, so that it counts in no opening.
+    for (const char* format : {"PNG", "JPEG"}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(8, 8, QImage::Format_RGB32).save(&buffer, format);
+        for (const QSize size : {QSize(8, 8), QSize(4, 4), QSize(16, 16)})
+            LoadPictureFromBytes(bytes, QStringLiteral("warm-up"), size);
+    }
     TOpeningMemory memory;
     for (auto _ : state)
         memory = OpeningMemory(path, kPictureArea);
