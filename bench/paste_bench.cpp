@@ -1,5 +1,6 @@
 // Pasting a 1920 x 1080 screenshot: QImage's conversion alone, the picture made from it as for a
-// file, and the whole paste in a main window until the picture is painted.
+// file, and the whole paste in a main window until the picture is painted (and until the PNG kept
+// for saving is made).
 #include "app/main_window.h"
 #include "picture/picture_loader.h"
 #include "silent_dialogs.h"
@@ -62,23 +63,52 @@ void PictureFromImage(benchmark::State& state) {
 }
 BENCHMARK(PictureFromImage)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// A shown main window with the screenshot on the clipboard, and its
+// "Colar figura".
+struct TPasteWindow {
+    TSilentDialogs dialogs;
+    Tf_mirelda window{dialogs};
+    QAction* paste = nullptr;
+
+    TPasteWindow() {
+        window.show();
+        QApplication::processEvents();
+        paste = window.findChild<QAction*>(QStringLiteral("action_colar"));
+        auto* data = new QMimeData;
+        data->setImageData(TheScreenshot());
+        QGuiApplication::clipboard()->setMimeData(data);
+    }
+    // Until the PNG kept for saving is made.
+    void WaitForKeptBytes() { benchmark::DoNotOptimize(window.Document().SourceBytes().Size()); }
+};
+
 // The whole paste as the user makes it: "Colar figura" in a shown main
 // window over the screenshot on the clipboard, until the picture is painted.
+// Each paste on a program at rest: the PNG kept for saving, made once the
+// picture is shown, is waited for outside the time.
 void PasteInWindow(benchmark::State& state) {
-    TSilentDialogs dialogs;
-    Tf_mirelda window(dialogs);
-    window.show();
-    QApplication::processEvents();
-    auto* paste = window.findChild<QAction*>(QStringLiteral("action_colar"));
-    auto* data = new QMimeData;
-    data->setImageData(TheScreenshot());
-    QGuiApplication::clipboard()->setMimeData(data);
+    TPasteWindow w;
     for (auto _ : state) {
-        paste->trigger();
-        window.repaint();
+        w.paste->trigger();
+        w.window.repaint();
+        state.PauseTiming();
+        w.WaitForKeptBytes();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(PasteInWindow)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same paste until the PNG kept for saving is made too: what a save
+// right after the paste waits for.
+void PasteUntilKept(benchmark::State& state) {
+    TPasteWindow w;
+    for (auto _ : state) {
+        w.paste->trigger();
+        w.window.repaint();
+        w.WaitForKeptBytes();
+    }
+}
+BENCHMARK(PasteUntilKept)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 } // namespace
 

@@ -1,21 +1,31 @@
 // Opening a big photo: the whole load-and-stretch path of "&Abrir Figura"
-// beside decoding alone (QImageReader::read of the same file).
+// beside decoding alone (QImageReader::read of the same file); and the memory
+// an opened picture takes while it opens and once it is the work's.
 //
-//   picture_load_bench                 the timings
+//   picture_load_bench                 the timings and the memory counters
 //   picture_load_bench --peak-memory   peak memory of one load of the photo, and
 //                                      of a refused 20000 x 20000 PNG header
 #include "bench_photo.h"
+#include "picture/picture_file.h"
 #include "picture/picture_loader.h"
+#include "picture/source_loader.h"
+#include "ui/shared_bytes_qt.h"
+#include "work/work_document.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <malloc.h>
 #include <stdexcept>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +97,119 @@ void LoadAndStretch(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadAndStretch)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// A line of /proc/self/status in kilobytes ("VmHWM", "VmRSS").
+long StatusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(key.size()));
+    return -1;
+}
+
+// The picture file at path opened into a document as "&Abrir Figura" opens
+// it, for a picture area of area: read, decoded, stretched, its original
+// kept as the work keeps it. Measured in a child process, so that each
+// opening starts from the same memory: what the opening raised the peak by,
+// and what the document holds once nothing else does, in MB.
+struct TOpeningMemory {
+    double PeakMB = -1;
+    double HeldMB = -1;
+};
+
+TOpeningMemory OpeningMemory(const QString& path, QSize area) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        // Every picture buffer mapped on its own and given back when freed,
+        // so that what is held is what the document keeps.
+        mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+        malloc_trim(0);
+        const long before = StatusKilobytes("VmRSS");
+        TWorkDocument doc;
+        {
+            const QByteArray bytes = ReadPictureFile(path);
+            TPictureSource source;
+            source.Kind = TPictureSource::TKind::File;
+            const TLoadedPicture loaded = LoadSource(bytes, source, QStringLiteral("bench"), area);
+            doc.SourceChosen(source, SharedBytesOf(bytes), "bench");
+            doc.OpenPicture(PixelsOf(loaded.Picture),
+                            KeptOriginal(loaded, source, doc.SourceBytes()), "bench");
+        }
+        malloc_trim(0);
+        const TOpeningMemory memory{(StatusKilobytes("VmHWM") - before) / 1024.0,
+                                    (StatusKilobytes("VmRSS") - before) / 1024.0};
+        const bool written = write(pipeEnds[1], &memory, sizeof memory) == sizeof memory;
+        std::_Exit(written && !doc.Picture().IsEmpty() ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    TOpeningMemory memory;
+    if (read(pipeEnds[0], &memory, sizeof memory) != sizeof memory)
+        memory = TOpeningMemory{};
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    return memory;
+}
+
+// A flat chart-like PNG of size, written once.
+QString ChartPng(QSize size) {
+    const QString path =
+        Folder().filePath(QStringLiteral("chart-%1x%2.png").arg(size.width()).arg(size.height()));
+    if (!QFile::exists(path)) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(QPen(Qt::blue, 3));
+        for (int i = 0; i < 8; ++i)
+            p.drawLine(0, size.height() * i / 8, size.width(),
+                       size.height() - size.height() * i / 8);
+        p.end();
+        image.save(path, "PNG");
+    }
+    return path;
+}
+
+QString AreaSizedChart() {
+    return ChartPng(QSize(1800, 950));
+}
+QString HalfAreaChart() {
+    return ChartPng(QSize(900, 475));
+}
+
+// The memory of opening the 6000 x 4000 photo, and PNG charts as big as the
+// area and half its size, into the area. The time is the child process's.
+void OpeningMemoryOf(benchmark::State& state, QString (*picture)()) {
+    const QString path = picture();
+    // The decoders' and the stretch's code is loaded before the child is
+    // made, so that it counts in no opening.
+    for (const char* format : {"PNG", "JPEG"}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(8, 8, QImage::Format_RGB32).save(&buffer, format);
+        for (const QSize size : {QSize(8, 8), QSize(4, 4), QSize(16, 16)})
+            LoadPictureFromBytes(bytes, QStringLiteral("warm-up"), size);
+    }
+    TOpeningMemory memory;
+    for (auto _ : state)
+        memory = OpeningMemory(path, kPictureArea);
+    state.counters["peak_MB"] = memory.PeakMB;
+    state.counters["held_MB"] = memory.HeldMB;
+}
+BENCHMARK_CAPTURE(OpeningMemoryOf, photo_6000x4000_jpeg, [] { return PhotoPath(); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(OpeningMemoryOf, chart_1800x950_png, &AreaSizedChart)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(OpeningMemoryOf, chart_900x475_png, &HalfAreaChart)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Measured in a process that never held the photo in memory before: the
 // photo is written by a child process.

@@ -8,6 +8,7 @@
 #include "picture/source_loader.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
+#include "ui/shared_bytes_qt.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -17,8 +18,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
+#include <future>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -160,6 +164,24 @@ QByteArray PngBytesOf(const QImage& original) {
     return bytes;
 }
 
+// The same, made on a worker thread: the encoding takes several times what
+// showing the picture does, and nothing needs the bytes before a save or a
+// crop, which wait for them. The pool's threads are waited for when the
+// application ends, so a quit while encoding loses nothing half made; a
+// work replaced meanwhile just lets its bytes go when they are done.
+TSharedBytes PngBytesComing(const QImage& original) {
+    auto made = std::make_shared<std::promise<TSharedBytes>>();
+    TSharedBytes coming(made->get_future().share());
+    QThreadPool::globalInstance()->start([made, original] {
+        try {
+            made->set_value(SharedBytesOf(PngBytesOf(original)));
+        } catch (...) {
+            made->set_exception(std::current_exception());
+        }
+    });
+    return coming;
+}
+
 } // namespace
 
 TPictureInputs::TPictureInputs(TWindowServices& window, TPictureOpening& opening,
@@ -208,15 +230,15 @@ void TPictureInputs::OpenInput(const TPictureInput& input, const QString& shownS
         TPictureSource source;
         source.Kind = TPictureSource::TKind::Clipboard;
         TLoadedPicture loaded;
-        QByteArray bytes;
+        TSharedBytes bytes;
         if (input.Kind == TInput::TKind::Encoded) {
-            bytes = input.Bytes;
-            loaded = LoadSource(bytes, source, name, area.PictureSize());
+            bytes = SharedBytesOf(input.Bytes);
+            loaded = LoadSource(input.Bytes, source, name, area.PictureSize());
         } else {
             // Pixels already decoded are shown as they are; their encoding,
-            // kept for saving, is made from them.
+            // kept for saving, is made from them once they are shown.
             loaded = LoadPictureFromImage(input.Image, name, area.PictureSize());
-            bytes = PngBytesOf(loaded.Original);
+            bytes = PngBytesComing(loaded.Original);
         }
         opening_.ReplaceWork(loaded, shownSource, source, name, bytes, false);
     } catch (...) {

@@ -45,12 +45,12 @@ void TPictureOpening::OpenPictureFile(const QString& path) {
     }
     const TLoadedPicture loaded = LoadSource(
         bytes, source, name, window_.PictureArea().PictureSize(), {&dialogs, window_.Window()});
-    ReplaceWork(loaded, shownSource, source, name, bytes, false);
+    ReplaceWork(loaded, shownSource, source, name, SharedBytesOf(bytes), false);
 }
 
 bool TPictureOpening::ReplaceWork(const TLoadedPicture& loaded, const QString& shownSource,
                                   const TPictureSource& source, const QString& name,
-                                  const QByteArray& sourceBytes, bool sameWork) {
+                                  const TSharedBytes& sourceBytes, bool sameWork) {
     // A picture the decoder could not read whole replaces the work only when
     // the user says so.
     if (!loaded.Damage.isEmpty() &&
@@ -61,14 +61,12 @@ bool TPictureOpening::ReplaceWork(const TLoadedPicture& loaded, const QString& s
     area.ShowPicture(loaded.Picture);
 
     // The picture's bytes as they were read, so that a save writes the
-    // picture the work was done on even when its file changed since. A
-    // region of the same work is cut from the bytes the work already holds.
-    doc_.SourceChosen(source, sameWork ? doc_.SourceBytes() : SharedBytesOf(sourceBytes),
-                      shownSource.toStdString());
+    // picture the work was done on even when its file changed since.
+    doc_.SourceChosen(source, sourceBytes, shownSource.toStdString());
     emit SourceReplaced(sameWork);
     window_.SetPanelText(0, QString());
     area.ClearOverlay();
-    doc_.OpenPicture(PixelsOf(loaded.Picture), PixelsOf(loaded.Original),
+    doc_.OpenPicture(PixelsOf(loaded.Picture), KeptOriginal(loaded, source, doc_.SourceBytes()),
                      shownSource.toStdString());
     emit PictureOpened();
     if (!sameWork)

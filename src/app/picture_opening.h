@@ -4,11 +4,11 @@
 #include <QObject>
 #include <QString>
 
-class QByteArray;
 class TWindowServices;
 class TWorkDocument;
 struct TLoadedPicture;
 struct TPictureSource;
+class TSharedBytes;
 
 // The steps every opening of a picture shares once it is decoded (a file, a
 // page of a PDF, a paste, a region of the picture), and the opening of a
@@ -25,12 +25,13 @@ public:
     // The decoded picture replaces the work. shownSource goes to status
     // panel 2, name to the messages. A damaged picture asks first; false when
     // the user kept the work. sourceBytes are what the picture was decoded
-    // from, kept for saving. sameWork: a region of the same picture (whose
-    // bytes the work already holds), still the work of the same work file;
+    // from (or, for pasted pixels, their encoding still being made), kept for
+    // saving. sameWork: a region of the same picture (sourceBytes are then
+    // those the work already holds), still the work of the same work file;
     // otherwise the work starts anew, saved in no work file.
     bool ReplaceWork(const TLoadedPicture& loaded, const QString& shownSource,
                      const TPictureSource& source, const QString& name,
-                     const QByteArray& sourceBytes, bool sameWork);
+                     const TSharedBytes& sourceBytes, bool sameWork);
 
 signals:
     // The picture's source changed, before the picture is shown.

@@ -62,13 +62,12 @@ TPictureRegion::TPictureRegion(TWorkDocument& doc, TWindowServices& window,
 }
 
 void TPictureRegion::ShowState() {
-    action_recortar->setEnabled(!doc_.Original().IsEmpty());
-    action_figura_inteira->setEnabled(!doc_.Original().IsEmpty() &&
-                                      !doc_.Source().Region.IsWhole());
+    action_recortar->setEnabled(!doc_.Picture().IsEmpty());
+    action_figura_inteira->setEnabled(!doc_.Picture().IsEmpty() && !doc_.Source().Region.IsWhole());
 }
 
 void TPictureRegion::action_recortarClick() {
-    if (doc_.Original().IsEmpty()) {
+    if (doc_.Picture().IsEmpty()) {
         window_.Dialogs().Information(window_.Window(), kNoPictureText);
         return;
     }
@@ -98,7 +97,7 @@ void TPictureRegion::UseRegionOf(const QRect& rect) {
 }
 
 void TPictureRegion::action_figura_inteiraClick() {
-    if (doc_.Original().IsEmpty()) {
+    if (doc_.Picture().IsEmpty()) {
         window_.Dialogs().Information(window_.Window(), kNoPictureText);
         return;
     }
@@ -123,10 +122,12 @@ void TPictureRegion::ShowRegion(const TRegion& region, const QString& question) 
     // page allows, from the bytes the page was first read from: the file may
     // have changed or gone since, and a reopened work may have no file at
     // all. A picture file's region is cut from the original the document
-    // holds, whole, so that any later region comes from it too.
+    // holds, whole (or decoded again from the bytes where it holds no more
+    // than the area shows), so that any later region comes from it too.
     const TLoadedPicture loaded =
         LoadSource(sourceBytes, source, name, window_.PictureArea().PictureSize(),
-                   {&window_.Dialogs(), window_.Window()}, ImageOf(doc_.Original()));
+                   {&window_.Dialogs(), window_.Window()},
+                   doc_.Original().IsEmpty() ? QImage() : ImageOf(doc_.Original()));
     // The document's source text already says where the picture came from.
-    opening_.ReplaceWork(loaded, shownSource, source, name, sourceBytes, true);
+    opening_.ReplaceWork(loaded, shownSource, source, name, doc_.SourceBytes(), true);
 }

@@ -6,6 +6,7 @@
 #include "picture/pdf_loader.h"
 #include "picture/picture_file.h"
 #include "picture/picture_loader.h"
+#include "picture/source_loader.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 #include "ui/shared_bytes_qt.h"
@@ -172,7 +173,8 @@ void TWorkFileActions::Open(const QString& path) {
     pictureArea.ClearTransient();
     pictureArea.ShowPicture(loaded.Picture);
     pictureArea.ClearOverlay();
-    doc_.Restore(saved.Work, PixelsOf(loaded.Picture), PixelsOf(loaded.Original));
+    doc_.Restore(saved.Work, PixelsOf(loaded.Picture),
+                 KeptOriginal(loaded, saved.Work.Source, saved.Work.SourceBytes));
     path_ = QFileInfo(path).absoluteFilePath();
     emit Restored();
     ShowSourcePanel();

@@ -5,6 +5,8 @@
 #include "picture/pdf_reader.h"
 #include "picture/picture_loader.h"
 #include "work/picture_source.h"
+#include "work/pixels.h"
+#include "work/shared_bytes.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -23,3 +25,10 @@ TLoadedPicture LoadSource(const QByteArray& bytes, const TPictureSource& source,
                           const QString& name, QSize area,
                           const TPdfWaitBox& waitBox = TPdfWaitBox{},
                           const QImage& decoded = QImage());
+
+// The original of loaded, the picture of source decoded from bytes, as the
+// work keeps it (see TOriginal): its pixels where they show more than
+// loaded.Picture or are the same pixels, otherwise decoded again from bytes
+// when a step needs them (a pasted picture's bytes are waited for then).
+TOriginal KeptOriginal(const TLoadedPicture& loaded, const TPictureSource& source,
+                       const TSharedBytes& bytes);

@@ -138,7 +138,7 @@ void TWorkDocument::SourceChosen(TPictureSource source, TSharedBytes bytes, std:
     work_.PicturePath = std::move(shownPath);
 }
 
-void TWorkDocument::OpenPicture(TPixels picture, TPixels original, std::string path) {
+void TWorkDocument::OpenPicture(TPixels picture, TOriginal original, std::string path) {
     picture_ = std::move(picture);
     original_ = std::move(original);
     work_.AreaWidth = picture_.View.Width;
@@ -162,7 +162,7 @@ void TWorkDocument::OpenPicture(TPixels picture, TPixels original, std::string p
 // here, so a field added to TWork needs a look at this step.
 static_assert(FieldCount<TWork>() == 16, "a field of TWork is not considered by Restore");
 
-void TWorkDocument::Restore(const TWork& work, TPixels picture, TPixels original) {
+void TWorkDocument::Restore(const TWork& work, TPixels picture, TOriginal original) {
     // The points are pixels of the work's area: on a picture of another size
     // they would fall elsewhere.
     if (picture.View.Width != work.AreaWidth || picture.View.Height != work.AreaHeight)
@@ -249,8 +249,10 @@ void TWorkDocument::Release() {
         const std::int32_t before = curve.Points.Count();
         curve.HasLastScan = true;
         curve.LastScanRect = NormRect(selRect_);
+        // An original not held is decoded again for the scan alone.
+        const TPixels original = original_.Pixels();
         ScanRectangle(picture_.View, curve.ColorRange, curve.ScanOptions, curve.LastScanRect,
-                      curve.Points, dX, dY, OriginalOf(original_, work_.Source, picture_));
+                      curve.Points, dX, dY, OriginalOf(original, work_.Source, picture_));
         // The scan appends at the end: the step keeps only what it found.
         // A scan that found nothing changed nothing and is no step.
         if (curve.Points.Count() > before) {

@@ -67,9 +67,10 @@ public:
 
     // ---- reading what is made of it while it is worked on ----
     // The picture stretched to the picture area (one pixel per layer pixel),
-    // and as decoded, at its own resolution.
+    // and as decoded, at its own resolution (its pixels empty where they are
+    // not held, see TOriginal).
     const TPixels& Picture() const { return picture_; }
-    const TPixels& Original() const { return original_; }
+    const TOriginal& Original() const { return original_; }
     // The picked points' axis values, made for the table: the active
     // curve's, and every curve's in the curves' order.
     const TPointList& PtsValue() const;
@@ -92,12 +93,12 @@ public:
     // ---- the work as a whole ----
 
     // A saved work takes the place of this one, on its picture made again
-    // (picture at the work's area size, original as decoded). It is left as
+    // (picture at the work's area size, original as decoded, see TOriginal). It is left as
     // its condition's step would have left it, instruction included, with no
     // undo history, no rectangle dragged and no table made; nothing is asked
     // or shown. A picture of another size than the work's area throws
     // std::invalid_argument and changes nothing.
-    void Restore(const TWork& work, TPixels picture, TPixels original);
+    void Restore(const TWork& work, TPixels picture, TOriginal original);
     // The work as it is now is the one saved (or opened).
     void MarkSaved() { saved_ = work_; }
     // A picture is open and its work changed since it was last saved or
@@ -160,7 +161,7 @@ public:
     void SourceChosen(TPictureSource source, TSharedBytes bytes, std::string shownPath);
     // A decoded picture becomes the work's: the points are emptied and the
     // axis definition restarts; the calibration values are kept.
-    void OpenPicture(TPixels picture, TPixels original, std::string path);
+    void OpenPicture(TPixels picture, TOriginal original, std::string path);
 
     // Changes the click condition and tells the user what to do next.
     void DefState(TClickCondition clk);
@@ -244,7 +245,7 @@ private:
     TWork work_;
     TWork saved_; // the work at the last save or opening
     TPixels picture_;
-    TPixels original_;
+    TOriginal original_;
     std::vector<TPointList> curveValues_{TPointList{}};
     TPoint mouseCoor_;
     bool dragging_ = false;

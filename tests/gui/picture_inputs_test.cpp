@@ -1,6 +1,7 @@
 // Pictures pasted and dropped over work in progress: what opens, what is refused, and that a paste
 // key in a text field still pastes text there.
 #include "calibrated_chart.h"
+#include "ui/shared_bytes_qt.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -259,6 +260,11 @@ void TPictureInputsTest::CheckOutcome(TWindowUnderTest& t, const TWindowSeen& be
         const bool inMemory = text == kPasted || text == kDropped;
         QVERIFY(t.doc().Source().Kind ==
                 (inMemory ? TPictureSource::TKind::Clipboard : TPictureSource::TKind::File));
+        // The bytes kept for saving (a pasted picture's encoding made after it
+        // is shown) decode to the very picture.
+        QCOMPARE(QImage::fromData(ByteArrayOf(t.doc().SourceBytes()))
+                     .convertToFormat(QImage::Format_RGB32),
+                 picture.convertToFormat(QImage::Format_RGB32));
         QVERIFY(t.dialogs.Log.empty());
         return;
     }
