@@ -21,6 +21,7 @@
 #include <QTextStream>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -176,13 +177,15 @@ TPictureResult Skipped(const TPictureJob& job) {
     return result;
 }
 
-TPictureResult ExtractUntimed(const TRecipe& recipe, const TPictureJob& job) {
+// Reads job's picture and formats its table as csv: the result it has once
+// csv is written, or why it failed.
+TPictureResult Tabulated(const TRecipe& recipe, const TPictureJob& job, QByteArray& csv) {
     try {
         TCurveRows rows;
         const TPointList values = ValuesOf(recipe, PictureFor(recipe.Saved, job.Picture), rows);
         // The separator of the CSV, whatever the user's locale.
         const TPointTableModel table(values, ".", nullptr, &rows);
-        WriteFileSafely(job.CsvPath, CsvBytes(table, TCsvStyle::Comma));
+        csv = CsvBytes(table, TCsvStyle::Comma);
         const QString count = values.Count() == 1 ? QStringLiteral("1 ponto")
                                                   : QStringLiteral("%1 pontos").arg(values.Count());
         TPictureResult result;
@@ -195,12 +198,34 @@ TPictureResult ExtractUntimed(const TRecipe& recipe, const TPictureJob& job) {
     }
 }
 
-TPictureResult Extract(const TRecipe& recipe, const TPictureJob& job) {
-    const auto start = std::chrono::steady_clock::now();
-    TPictureResult result = ExtractUntimed(recipe, job);
-    result.Seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return result;
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The pool's task for picture id: its result in results[id]. The table is
+// written in the task's tail: writing mostly waits for the disk to keep
+// it, and the picture's memory and core serve the next picture meanwhile.
+std::function<std::function<void()>()> TaskOf(const TRecipe& recipe,
+                                              const std::vector<TPictureJob>& jobs,
+                                              std::vector<TPictureResult>& results,
+                                              std::size_t id) {
+    return [&recipe, &jobs, &results, id]() -> std::function<void()> {
+        const auto start = std::chrono::steady_clock::now();
+        QByteArray csv;
+        results[id] = Tabulated(recipe, jobs[id], csv);
+        if (results[id].Status != TPictureResult::TStatus::Written) {
+            results[id].Seconds = SecondsSince(start);
+            return {};
+        }
+        return [&jobs, &results, id, start, csv] {
+            try {
+                WriteFileSafely(jobs[id].CsvPath, csv);
+            } catch (const std::exception& e) {
+                results[id] = Failed(jobs[id], QString::fromUtf8(e.what()));
+            }
+            results[id].Seconds = SecondsSince(start);
+        };
+    };
 }
 
 // What a picture takes from the memory budget, or its result when it is
@@ -400,10 +425,7 @@ int RunExtract(const TExtractRequest& request, QTextStream& out, QTextStream& er
                 results[next] = std::move(*waiting->Settled);
                 ended(next);
             } else if (pool.Fits(waiting->Bytes)) {
-                const std::size_t id = next;
-                pool.Start(id, waiting->Bytes, [&recipe, &jobs, &results, id] {
-                    results[id] = Extract(recipe, jobs[id]);
-                });
+                pool.StartWithTail(next, waiting->Bytes, TaskOf(recipe, jobs, results, next));
             } else {
                 break;
             }

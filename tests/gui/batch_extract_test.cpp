@@ -46,6 +46,7 @@ private slots:
     void theProgramRunsWithNoDisplay();
     void picturesWaitForMemoryAndOneTooBigIsRefused();
     void thePoolStartsOnlyWhatFits();
+    void aTasksTailEndsItButGivesBackNoThread();
     void memoryOption_data();
     void memoryOption();
     void everyPictureKeepsOneLine();
@@ -372,6 +373,30 @@ void BatchExtractTest::thePoolStartsOnlyWhatFits() {
         QVERIFY(pool.Fits(100));
     }
     QCOMPARE(ran.load(), 2);
+}
+
+// A task's bytes and thread come back when it returns; it ends once its
+// tail has run. Three tails a thread at most, running or waiting.
+void BatchExtractTest::aTasksTailEndsItButGivesBackNoThread() {
+    QSemaphore release;
+    TBudgetedPool pool(1, 100);
+    const auto heldTail = [&] { return std::function<void()>([&] { release.acquire(); }); };
+    for (std::size_t id = 0; id < 3; ++id) {
+        QVERIFY(pool.Fits(100));
+        pool.StartWithTail(id, 100, heldTail);
+        QVERIFY(!pool.Fits(0));
+        QVERIFY(pool.WaitForEnded().empty()); // returned, its tail held
+    }
+    QVERIFY(!pool.Fits(0)); // three tails
+    QVERIFY(pool.Running());
+    release.release(3);
+    std::vector<std::size_t> ended;
+    while (pool.Running())
+        for (const std::size_t id : pool.WaitForEnded())
+            ended.push_back(id);
+    std::sort(ended.begin(), ended.end());
+    QCOMPARE(ended, (std::vector<std::size_t>{0, 1, 2}));
+    QVERIFY(pool.Fits(100));
 }
 
 // --memory is a whole number of MiB; 1 MiB holds one chart at a time.
