@@ -28,6 +28,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -131,6 +132,8 @@ struct TFixture {
             Chart(k).save(request.Pictures.last());
         }
         request.OutputFolder = folder.filePath("out");
+        // Every iteration makes every table again, rather than skip it.
+        request.Force = true;
     }
 };
 
@@ -174,7 +177,6 @@ struct TThroughputFixture {
         request = Fixture().request;
         request.Pictures.clear();
         request.OutputFolder = folder.filePath("out");
-        request.Force = true; // every iteration does the whole work again
         for (int k = 0; k < kDistinctCharts; ++k) {
             const QString first = folder.filePath(QStringLiteral("chart%1_0.png").arg(k));
             if (!Chart(k).save(first))
@@ -241,7 +243,6 @@ BENCHMARK(BM_Throughput)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond
 void BM_CsvShare(benchmark::State& state) {
     TExtractRequest request = Fixture().request;
     request.Pictures = request.Pictures.mid(0, 1);
-    request.Force = true;
     QString out;
     QTextStream outStream(&out);
     if (RunExtract(request, outStream, outStream) != kExtractAllWritten) {
@@ -358,6 +359,9 @@ void BM_PeakMemory(benchmark::State& state) {
     const QString outPath = fixture.folder.filePath("lines.txt");
     TChildRun run;
     for (auto _ : state) {
+        // Tables left by the run before would be skipped, not made again;
+        // an older program without --force is measured too.
+        QDir(fixture.folder.filePath("out")).removeRecursively();
         run = RunChild(arguments, outPath);
         if (run.Code != 0 && run.Code != 1)
             state.SkipWithError("the program failed");

@@ -44,16 +44,11 @@ struct TCommandLine {
             .arg(kDefaultExtractMemory / kMebibyte),
         "MiB"};
     QCommandLineOption filesFrom{
-        "files-from",
-        "Com --extract: lê mais figuras da lista, um nome por linha (- para a entrada "
-        "padrão).",
-        "lista"};
+        "files-from", "Com --extract: lê mais figuras da lista, um nome por linha.", "lista"};
     QCommandLineOption report{
         "report", "Com --extract: acrescenta ao relatório uma linha JSON por figura.", "arquivo"};
     QCommandLineOption force{"force", "Com --extract: refaz também as tabelas que já existem."};
-    QCommandLineOption jobs{"jobs",
-                            "Com --extract: quantas figuras são lidas ao mesmo tempo (uma por "
-                            "núcleo, se omitido).",
+    QCommandLineOption jobs{"jobs", "Com --extract: quantas figuras são lidas ao mesmo tempo.",
                             "N"};
 
     // The options that mean something only to --extract.
@@ -94,12 +89,13 @@ struct TCommandLine {
                    "Uma tabela\n"
                    "                      que já existe é pulada. Sai com 0 se todas foram "
                    "gravadas ou\n"
-                   "                      puladas, 1 se alguma falhou, 2 se o trabalho não "
-                   "pode ser usado.\n"
+                   "                      puladas, 1 se alguma falhou, 2 se o trabalho, a "
+                   "lista ou o\n"
+                   "                      relatório não podem ser usados.\n"
                    "  --files-from LISTA  %4\n"
-                   "                      Vêm depois das figuras dadas como argumento; linhas "
-                   "vazias são\n"
-                   "                      puladas.\n"
+                   "                      Vêm depois das figuras dadas como argumento; - lê "
+                   "a lista da\n"
+                   "                      entrada padrão; linhas vazias são puladas.\n"
                    "  --output PASTA      %5\n"
                    "  --memory MiB        %6\n"
                    "                      As figuras lidas ao mesmo tempo ocupam juntas no "
@@ -108,6 +104,7 @@ struct TCommandLine {
                    "precisaria\n"
                    "                      de mais é recusada.\n"
                    "  --jobs N            %7\n"
+                   "                      De 1 a 256; uma por núcleo, se omitido.\n"
                    "  --report ARQUIVO    %8\n"
                    "                      Cada linha é gravada quando a figura termina: "
                    "entrada, tabela,\n"

@@ -155,9 +155,10 @@ void BatchScaleTest::listedPicturesComeAfterTheArguments_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("lines"); // patterns, in order
     const QString written = QStringLiteral(R"(^%1\.png: \d+ pontos -> %1\.csv$)");
-    QTest::newRow("file of CRLF lines")
-        << "file" << QStringList{"chart1.png"} << QByteArray("chart2.png\r\n\r\nchart3.png\r\n")
-        << 0 << QStringList{written.arg("chart1"), written.arg("chart2"), written.arg("chart3")};
+    QTest::newRow("file of CRLF lines, one picture at a time")
+        << "file" << QStringList{"chart1.png", "--jobs", "1"}
+        << QByteArray("chart2.png\r\n\r\nchart3.png\r\n") << 0
+        << QStringList{written.arg("chart1"), written.arg("chart2"), written.arg("chart3")};
     QTest::newRow("FIFO, a missing picture")
         << "fifo" << QStringList() << QByteArray("missing.png\nchart2.png") << 1
         << QStringList{R"(^missing\.png: erro: O arquivo "missing\.png" não existe$)",
