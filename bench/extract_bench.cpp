@@ -9,19 +9,35 @@
 // and how many of the four were written (those above the budget are refused).
 // MIRELDA_BENCH_PROGRAM names another build of the program to measure, an
 // older one say (with BM_PeakMemory/0 only, if it has no --memory).
+// BM_Throughput runs "--extract --force" on 1,000 pictures of 1800 x 950 and,
+// in the same iteration, decodes the same 1,000 files alone on as many
+// threads: the decoding is the bound of the whole path. Its counters are
+// pictures per second per thread of each, and their ratio (the target is at
+// least 0.7). Painting and encoding 1,000 charts takes longer than the runs,
+// so 100 charts are made and each is linked under 10 names: the files are
+// 1,000, the page cache holds them all anyway. BM_CsvShare times the CSV
+// alone (formatted and written) for one picture's points, read back from
+// its table.
 #include "batch/batch_extract.h"
 #include "picture/picture_loader.h"
+#include "table/point_table_model.h"
+#include "table/table_csv.h"
+#include "table/table_text.h"
 #include "ui/shared_bytes_qt.h"
 #include "workfile/work_file.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -116,6 +132,8 @@ struct TFixture {
             Chart(k).save(request.Pictures.last());
         }
         request.OutputFolder = folder.filePath("out");
+        // Every iteration makes every table again, rather than skip it.
+        request.Force = true;
     }
 };
 
@@ -146,6 +164,107 @@ void BM_Extract(benchmark::State& state) {
     state.counters["cores"] = request.Threads > 0 ? request.Threads : QThread::idealThreadCount();
 }
 BENCHMARK(BM_Extract)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+constexpr int kDistinctCharts = 100;
+constexpr int kThroughputPictures = 1000;
+
+// 1,000 picture files: 100 charts, each linked under 10 names.
+struct TThroughputFixture {
+    QTemporaryDir folder;
+    TExtractRequest request;
+
+    TThroughputFixture() {
+        request = Fixture().request;
+        request.Pictures.clear();
+        request.OutputFolder = folder.filePath("out");
+        for (int k = 0; k < kDistinctCharts; ++k) {
+            const QString first = folder.filePath(QStringLiteral("chart%1_0.png").arg(k));
+            if (!Chart(k).save(first))
+                throw std::runtime_error("cannot write a chart");
+            for (int copy = 0; copy < kThroughputPictures / kDistinctCharts; ++copy) {
+                const QString name =
+                    folder.filePath(QStringLiteral("chart%1_%2.png").arg(k).arg(copy));
+                if (copy > 0 && ::link(QFile::encodeName(first).constData(),
+                                       QFile::encodeName(name).constData()) != 0)
+                    throw std::runtime_error("cannot link a chart");
+                request.Pictures << name;
+            }
+        }
+    }
+};
+
+TThroughputFixture& ThroughputFixture() {
+    static TThroughputFixture fixture;
+    return fixture;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// threads 0: one per core.
+void BM_Throughput(benchmark::State& state) {
+    TExtractRequest request = ThroughputFixture().request;
+    request.Threads = int(state.range(0));
+    const int threads = request.Threads > 0 ? request.Threads : QThread::idealThreadCount();
+    QThreadPool decoders;
+    decoders.setMaxThreadCount(threads);
+    double decodeSeconds = 0;
+    double extractSeconds = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        QtConcurrent::blockingMap(&decoders, request.Pictures, [](const QString& path) {
+            QImageReader reader(path);
+            if (reader.read().isNull())
+                std::abort();
+        });
+        decodeSeconds += SecondsSince(start);
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        start = std::chrono::steady_clock::now();
+        if (RunExtract(request, outStream, errStream) != kExtractAllWritten)
+            state.SkipWithError(qPrintable(err + out.left(2000)));
+        extractSeconds += SecondsSince(start);
+    }
+    const double pictures = double(kThroughputPictures) * double(state.iterations());
+    const double decodeRate = pictures / decodeSeconds / threads;
+    const double extractRate = pictures / extractSeconds / threads;
+    state.counters["decode_pps_per_thread"] = decodeRate;
+    state.counters["extract_pps_per_thread"] = extractRate;
+    state.counters["extract_over_decode"] = extractRate / decodeRate;
+    state.counters["threads"] = threads;
+}
+BENCHMARK(BM_Throughput)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The CSV of the first chart's points, formatted and written, as each
+// picture's is.
+void BM_CsvShare(benchmark::State& state) {
+    TExtractRequest request = Fixture().request;
+    request.Pictures = request.Pictures.mid(0, 1);
+    QString out;
+    QTextStream outStream(&out);
+    if (RunExtract(request, outStream, outStream) != kExtractAllWritten) {
+        state.SkipWithError(qPrintable(out));
+        return;
+    }
+    const QString csvPath = request.OutputFolder + QStringLiteral("/chart0.csv");
+    QFile csv(csvPath);
+    csv.open(QIODevice::ReadOnly);
+    TPointList points;
+    for (const QByteArray& line : csv.readAll().split('\n').mid(1)) {
+        const QList<QByteArray> cells = line.split(',');
+        if (cells.size() == 2)
+            points.AddXY(cells[0].toDouble(), cells[1].toDouble());
+    }
+    for (auto _ : state) {
+        const TPointTableModel table(points, ".", nullptr);
+        WriteFileSafely(csvPath, CsvBytes(table, TCsvStyle::Comma));
+    }
+    state.counters["points"] = double(points.Count());
+}
+BENCHMARK(BM_CsvShare)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A one-colour picture of 16384 x 16384, made in a child process: Linux hands a
 // process's peak resident memory on to the programs it spawns, so the 1 GiB
@@ -240,6 +359,9 @@ void BM_PeakMemory(benchmark::State& state) {
     const QString outPath = fixture.folder.filePath("lines.txt");
     TChildRun run;
     for (auto _ : state) {
+        // Tables left by the run before would be skipped, not made again;
+        // an older program without --force is measured too.
+        QDir(fixture.folder.filePath("out")).removeRecursively();
         run = RunChild(arguments, outPath);
         if (run.Code != 0 && run.Code != 1)
             state.SkipWithError("the program failed");

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "batch/batch_extract.h"
+#include "batch/picture_list.h"
 #include "picture/picture_loader.h"
 #include "ui/error_report.h"
 #include "ui/qt_dialogs.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,9 @@ constexpr qint64 kMebibyte = qint64(1) << 20;
 // The largest --memory taken, in MiB (1 TiB): far above any machine Mirelda
 // runs on, and far below what would overflow a count of bytes.
 constexpr qint64 kMaxMemoryMebibytes = qint64(1) << 20;
+// The most pictures read at once: far more cores than a machine has, and
+// few enough threads that no system refuses them.
+constexpr int kMaxJobs = 256;
 
 struct TCommandLine {
     QCommandLineParser parser;
@@ -38,6 +43,18 @@ struct TCommandLine {
         QStringLiteral("Com --extract: a memória das figuras, em MiB (%1, se omitida).")
             .arg(kDefaultExtractMemory / kMebibyte),
         "MiB"};
+    QCommandLineOption filesFrom{
+        "files-from", "Com --extract: lê mais figuras da lista, um nome por linha.", "lista"};
+    QCommandLineOption report{
+        "report", "Com --extract: acrescenta ao relatório uma linha JSON por figura.", "arquivo"};
+    QCommandLineOption force{"force", "Com --extract: refaz também as tabelas que já existem."};
+    QCommandLineOption jobs{"jobs", "Com --extract: quantas figuras são lidas ao mesmo tempo.",
+                            "N"};
+
+    // The options that mean something only to --extract.
+    std::vector<const QCommandLineOption*> ExtractOnly() const {
+        return {&output, &memory, &filesFrom, &report, &force, &jobs};
+    }
 
     TCommandLine() {
         parser.addOption(help);
@@ -45,6 +62,10 @@ struct TCommandLine {
         parser.addOption(extract);
         parser.addOption(output);
         parser.addOption(memory);
+        parser.addOption(filesFrom);
+        parser.addOption(report);
+        parser.addOption(force);
+        parser.addOption(jobs);
         parser.addPositionalArgument("arquivo", "A figura ou o documento PDF a abrir.",
                                      "[arquivo]");
     }
@@ -52,34 +73,49 @@ struct TCommandLine {
     // Written here, not by QCommandLineParser, whose headings are in English
     // unless Qt's own translations happen to be installed.
     QString HelpText() const {
-        return QStringLiteral("Uso: mirelda [opções] [arquivo]\n"
-                              "     mirelda --extract TRABALHO.mirelda FIGURA... [--output "
-                              "PASTA] [--memory MiB]\n"
-                              "Obtém as coordenadas dos pontos de um gráfico contido numa "
-                              "imagem.\n\n"
-                              "Opções:\n"
-                              "  -h, --help          %1\n"
-                              "  -v, --version       %2\n"
-                              "  --extract TRABALHO  %3\n"
-                              "                      Para cada figura.png grava a tabela "
-                              "figura.csv; uma linha por\n"
-                              "                      figura diz quantos pontos foram achados, ou "
-                              "o erro. Sai com 0 se\n"
-                              "                      todas foram gravadas, "
-                              "1 se alguma falhou, 2 se o\n"
-                              "                      trabalho não pode ser usado.\n"
-                              "  --output PASTA      %4\n"
-                              "  --memory MiB        %5\n"
-                              "                      As figuras lidas ao mesmo tempo ocupam "
-                              "juntas no máximo isso;\n"
-                              "                      uma figura espera a sua vez, e uma que "
-                              "sozinha precisaria\n"
-                              "                      de mais é recusada.\n\n"
-                              "Argumentos:\n"
-                              "  arquivo             A figura ou o documento PDF a abrir, "
-                              "mostrado assim que a janela se abre.\n")
+        return QStringLiteral(
+                   "Uso: mirelda [opções] [arquivo]\n"
+                   "     mirelda --extract TRABALHO.mirelda [FIGURA...] [--files-from LISTA]\n"
+                   "             [--output PASTA] [--memory MiB] [--jobs N] [--report ARQUIVO] "
+                   "[--force]\n"
+                   "Obtém as coordenadas dos pontos de um gráfico contido numa imagem.\n\n"
+                   "Opções:\n"
+                   "  -h, --help          %1\n"
+                   "  -v, --version       %2\n"
+                   "  --extract TRABALHO  %3\n"
+                   "                      Para cada figura.png grava a tabela figura.csv; uma "
+                   "linha por\n"
+                   "                      figura diz quantos pontos foram achados, ou o erro. "
+                   "Uma tabela\n"
+                   "                      que já existe é pulada. Sai com 0 se todas foram "
+                   "gravadas ou\n"
+                   "                      puladas, 1 se alguma falhou, 2 se o trabalho, a "
+                   "lista ou o\n"
+                   "                      relatório não podem ser usados.\n"
+                   "  --files-from LISTA  %4\n"
+                   "                      Vêm depois das figuras dadas como argumento; - lê "
+                   "a lista da\n"
+                   "                      entrada padrão; linhas vazias são puladas.\n"
+                   "  --output PASTA      %5\n"
+                   "  --memory MiB        %6\n"
+                   "                      As figuras lidas ao mesmo tempo ocupam juntas no "
+                   "máximo isso;\n"
+                   "                      uma figura espera a sua vez, e uma que sozinha "
+                   "precisaria\n"
+                   "                      de mais é recusada.\n"
+                   "  --jobs N            %7\n"
+                   "                      De 1 a 256; uma por núcleo, se omitido.\n"
+                   "  --report ARQUIVO    %8\n"
+                   "                      Cada linha é gravada quando a figura termina: "
+                   "entrada, tabela,\n"
+                   "                      pontos, situação, erro e segundos.\n"
+                   "  --force             %9\n\n"
+                   "Argumentos:\n"
+                   "  arquivo             A figura ou o documento PDF a abrir, mostrado assim "
+                   "que a janela se abre.\n")
             .arg(help.description(), version.description(), extract.description(),
-                 output.description(), memory.description());
+                 filesFrom.description(), output.description(), memory.description(),
+                 jobs.description(), report.description(), force.description());
     }
 };
 
@@ -104,7 +140,8 @@ int RunExtractCommand(int argc, char** argv) {
         const QStringList unknown = commandLine.parser.unknownOptionNames();
         const QString error =
             unknown.isEmpty()
-                ? QStringLiteral("--extract, --output e --memory pedem um valor")
+                ? QStringLiteral("--extract, --output, --memory, --files-from, --report e --jobs "
+                                 "pedem um valor")
                 : QStringLiteral("opção desconhecida: %1").arg(unknown.join(QStringLiteral(", ")));
         Print(stderr, QStringLiteral("mirelda: %1\n\n%2").arg(error, commandLine.HelpText()));
         return kExtractUnusable;
@@ -127,6 +164,30 @@ int RunExtractCommand(int argc, char** argv) {
         }
         request.MemoryBudget = mebibytes * kMebibyte;
     }
+    if (commandLine.parser.isSet(commandLine.jobs)) {
+        const QString text = commandLine.parser.value(commandLine.jobs);
+        bool isNumber = false;
+        request.Threads = text.toInt(&isNumber);
+        if (!isNumber || request.Threads < 1 || request.Threads > kMaxJobs) {
+            Print(stderr,
+                  QStringLiteral("mirelda: --jobs pede um número inteiro de figuras, de 1 "
+                                 "a %1, e não \"%2\"\n\n%3")
+                      .arg(QString::number(kMaxJobs), OneLine(text), commandLine.HelpText()));
+            return kExtractUnusable;
+        }
+    }
+    // The arguments' pictures first, then the list's, in their order.
+    for (const QString& list : commandLine.parser.values(commandLine.filesFrom)) {
+        try {
+            request.Pictures += ReadPictureList(list);
+        } catch (const TPictureListError& e) {
+            Print(stderr, OneLine(QStringLiteral("mirelda: ") + QString::fromUtf8(e.what())) +
+                              QLatin1Char('\n'));
+            return kExtractUnusable;
+        }
+    }
+    request.ReportPath = commandLine.parser.value(commandLine.report);
+    request.Force = commandLine.parser.isSet(commandLine.force);
     request.ShowProgress = isatty(fileno(stdout)) && isatty(fileno(stderr));
     if (request.Pictures.isEmpty()) {
         Print(stderr, QStringLiteral("mirelda: --extract pede ao menos uma figura\n\n%1")
@@ -161,7 +222,7 @@ int main(int argc, char** argv) {
         // "--extract" with its value missing is a bad command line, not a window.
         if (early.parser.isSet(early.extract) || arguments.contains(QStringLiteral("--extract")))
             return RunExtractCommand(argc, argv);
-        for (const QCommandLineOption* option : {&early.output, &early.memory})
+        for (const QCommandLineOption* option : early.ExtractOnly())
             if (early.parser.isSet(*option)) {
                 Print(stderr, QStringLiteral("mirelda: --%1 só vale com --extract\n\n%2")
                                   .arg(option->names().first(), early.HelpText()));

@@ -2,6 +2,7 @@
 #include "batch/batch_extract.h"
 
 #include "batch/budgeted_pool.h"
+#include "batch/extract_report.h"
 #include "calib/number_text.h"
 #include "colorscan/scan_refine.h"
 #include "picture/pdf_loader.h"
@@ -18,7 +19,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTextStream>
+#include <chrono>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -41,13 +45,18 @@ struct TRecipe {
 
 struct TPictureJob {
     QString Picture;
-    QString CsvPath;  // where it is written
-    QString CsvShown; // how the line names it
-    QString Refusal;  // not empty: the picture is not even read
+    QString CsvPath;      // where it is written
+    QString CsvShown;     // how the line names it
+    QString Refusal;      // not empty: the picture is not even read
+    bool Skipped = false; // its CSV is there already
 };
 
 struct TPictureResult {
-    bool Written = false;
+    enum class TStatus { Written, Skipped, Failed };
+    TStatus Status = TStatus::Failed;
+    qsizetype Points = 0; // when written
+    QString Error;        // when failed
+    double Seconds = 0;
     QString Line;
 };
 
@@ -154,33 +163,83 @@ TPointList ValuesOf(const TRecipe& recipe, const TLoadedPicture& loaded, TCurveR
 }
 
 TPictureResult Failed(const TPictureJob& job, const QString& why) {
-    return {false, QStringLiteral("%1: erro: %2").arg(job.Picture, why)};
+    TPictureResult result;
+    result.Error = why;
+    result.Line = QStringLiteral("%1: erro: %2").arg(job.Picture, why);
+    return result;
 }
 
-TPictureResult Extract(const TRecipe& recipe, const TPictureJob& job) {
+TPictureResult Skipped(const TPictureJob& job) {
+    TPictureResult result;
+    result.Status = TPictureResult::TStatus::Skipped;
+    result.Line = QStringLiteral("%1: já existe %2; pulada (use --force para refazer)")
+                      .arg(job.Picture, job.CsvShown);
+    return result;
+}
+
+// Reads job's picture and formats its table as csv: the result it has once
+// csv is written, or why it failed.
+TPictureResult Tabulated(const TRecipe& recipe, const TPictureJob& job, QByteArray& csv) {
     try {
         TCurveRows rows;
         const TPointList values = ValuesOf(recipe, PictureFor(recipe.Saved, job.Picture), rows);
         // The separator of the CSV, whatever the user's locale.
         const TPointTableModel table(values, ".", nullptr, &rows);
-        WriteFileSafely(job.CsvPath, CsvBytes(table, TCsvStyle::Comma));
+        csv = CsvBytes(table, TCsvStyle::Comma);
         const QString count = values.Count() == 1 ? QStringLiteral("1 ponto")
                                                   : QStringLiteral("%1 pontos").arg(values.Count());
-        return {true, QStringLiteral("%1: %2 -> %3").arg(job.Picture, count, job.CsvShown)};
+        TPictureResult result;
+        result.Status = TPictureResult::TStatus::Written;
+        result.Points = values.Count();
+        result.Line = QStringLiteral("%1: %2 -> %3").arg(job.Picture, count, job.CsvShown);
+        return result;
     } catch (const std::exception& e) {
         return Failed(job, QString::fromUtf8(e.what()));
     }
 }
 
-// What a picture takes from the memory budget, or why it is not even read.
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The pool's task for picture id: its result in results[id]. The table is
+// written in the task's tail: writing mostly waits for the disk to keep
+// it, and the picture's memory and core serve the next picture meanwhile.
+std::function<std::function<void()>()> TaskOf(const TRecipe& recipe,
+                                              const std::vector<TPictureJob>& jobs,
+                                              std::vector<TPictureResult>& results,
+                                              std::size_t id) {
+    return [&recipe, &jobs, &results, id]() -> std::function<void()> {
+        const auto start = std::chrono::steady_clock::now();
+        QByteArray csv;
+        results[id] = Tabulated(recipe, jobs[id], csv);
+        if (results[id].Status != TPictureResult::TStatus::Written) {
+            results[id].Seconds = SecondsSince(start);
+            return {};
+        }
+        return [&jobs, &results, id, start, csv] {
+            try {
+                WriteFileSafely(jobs[id].CsvPath, csv);
+            } catch (const std::exception& e) {
+                results[id] = Failed(jobs[id], QString::fromUtf8(e.what()));
+            }
+            results[id].Seconds = SecondsSince(start);
+        };
+    };
+}
+
+// What a picture takes from the memory budget, or its result when it is
+// not even read: refused, or skipped.
 struct TPlan {
     qint64 Bytes = 0;
-    std::optional<TPictureResult> Refused;
+    std::optional<TPictureResult> Settled;
 };
 
 TPlan PlanOf(const TRecipe& recipe, const TPictureJob& job, qint64 budget) {
     if (!job.Refusal.isEmpty())
         return {0, Failed(job, job.Refusal)};
+    if (job.Skipped)
+        return {0, Skipped(job)};
     try {
         const qint64 bytes = MemoryOf(recipe.Saved, job.Picture);
         if (bytes > budget)
@@ -213,6 +272,8 @@ std::vector<TPictureJob> JobsOf(const TExtractRequest& request, const QDir& fold
                               .arg(job.CsvShown, other.value());
         else
             taken.insert(job.CsvPath, picture);
+        // A folder in its place is no result: writing says why.
+        job.Skipped = !request.Force && QFileInfo(job.CsvPath).isFile();
         jobs.push_back(job);
     }
     return jobs;
@@ -293,6 +354,16 @@ int RunExtract(const TExtractRequest& request, QTextStream& out, QTextStream& er
         return kExtractUnusable;
     }
 
+    std::unique_ptr<TExtractReport> report;
+    if (!request.ReportPath.isEmpty()) {
+        try {
+            report = std::make_unique<TExtractReport>(request.ReportPath);
+        } catch (const std::exception& e) {
+            err << OneLine(QStringLiteral("mirelda: ") + QString::fromUtf8(e.what())) << Qt::endl;
+            return kExtractUnusable;
+        }
+    }
+
     const std::vector<TPictureJob> jobs = JobsOf(request, folder);
     // Each picture's line, written by its task; read only once ready says
     // the picture was refused or the pool reported its task ended.
@@ -302,6 +373,29 @@ int RunExtract(const TExtractRequest& request, QTextStream& out, QTextStream& er
     qsizetype done = 0;
     bar.Show(done);
     bool allWritten = true;
+    bool reportFailed = false; // said once: the pictures go on without it
+    // The report takes the pictures in the order they end.
+    auto ended = [&](std::size_t id) {
+        ready[id] = true;
+        ++done;
+        if (!report || reportFailed)
+            return;
+        const TPictureResult& result = results[id];
+        using TStatus = TPictureResult::TStatus;
+        const QString failure = report->Add(
+            {jobs[id].Picture, jobs[id].CsvShown,
+             result.Status == TStatus::Written   ? QStringLiteral("written")
+             : result.Status == TStatus::Skipped ? QStringLiteral("skipped")
+                                                 : QStringLiteral("failed"),
+             result.Status == TStatus::Written ? std::optional(result.Points) : std::nullopt,
+             result.Error, result.Seconds});
+        if (!failure.isEmpty()) {
+            reportFailed = true;
+            allWritten = false;
+            bar.Clear();
+            err << OneLine(QStringLiteral("mirelda: ") + failure) << Qt::endl;
+        }
+    };
     std::size_t printed = 0;
     // Lines come in the order of the arguments: each as soon as it and every
     // one before it are done.
@@ -309,7 +403,7 @@ int RunExtract(const TExtractRequest& request, QTextStream& out, QTextStream& er
         while (printed < results.size() && ready[printed]) {
             bar.Clear();
             out << OneLine(results[printed].Line) << Qt::endl;
-            allWritten = allWritten && results[printed].Written;
+            allWritten = allWritten && results[printed].Status != TPictureResult::TStatus::Failed;
             ++printed;
         }
         bar.Show(done);
@@ -327,15 +421,11 @@ int RunExtract(const TExtractRequest& request, QTextStream& out, QTextStream& er
         while (next < jobs.size()) {
             if (!waiting)
                 waiting = PlanOf(recipe, jobs[next], pool.Budget());
-            if (waiting->Refused) {
-                results[next] = std::move(*waiting->Refused);
-                ready[next] = true;
-                ++done;
+            if (waiting->Settled) {
+                results[next] = std::move(*waiting->Settled);
+                ended(next);
             } else if (pool.Fits(waiting->Bytes)) {
-                const std::size_t id = next;
-                pool.Start(id, waiting->Bytes, [&recipe, &jobs, &results, id] {
-                    results[id] = Extract(recipe, jobs[id]);
-                });
+                pool.StartWithTail(next, waiting->Bytes, TaskOf(recipe, jobs, results, next));
             } else {
                 break;
             }
@@ -344,10 +434,8 @@ int RunExtract(const TExtractRequest& request, QTextStream& out, QTextStream& er
         }
         printReady();
         if (pool.Running())
-            for (const std::size_t id : pool.WaitForEnded()) {
-                ready[id] = true;
-                ++done;
-            }
+            for (const std::size_t id : pool.WaitForEnded())
+                ended(id);
     }
     bar.Clear();
     return allWritten ? kExtractAllWritten : kExtractSomeFailed;

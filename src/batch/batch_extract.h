@@ -17,12 +17,14 @@ struct TExtractRequest {
     int Threads = 0;      // at most this many pictures at once; 0: one per core
     qint64 MemoryBudget = kDefaultExtractMemory; // what the pictures at work hold together, bytes
     bool ShowProgress = false; // a progress bar on err (only when out is a terminal)
+    bool Force = false;        // a CSV already there is made again, not skipped
+    QString ReportPath;        // not empty: a JSON line per picture appended there
 };
 
 // The exit codes of RunExtract.
 inline constexpr int kExtractAllWritten = 0;
 inline constexpr int kExtractSomeFailed = 1;
-inline constexpr int kExtractUnusable = 2; // the work cannot be read or repeated
+inline constexpr int kExtractUnusable = 2; // the work or the report cannot be used
 
 // text on one line: a control character (a newline in a file name, say) is
 // written as an escape, so that every picture keeps a line of its own: "\n",
@@ -45,5 +47,10 @@ QString OneLine(const QString& text);
 // picture as it decodes, from its header, and a picture of the work's area)
 // fits in what the pictures at work leave of the memory budget; a picture
 // that alone needs more is refused. Names are printed through OneLine.
+// A picture whose CSV is there already is skipped, unless Force, so that a
+// run taken up again does only what is missing; skipped counts as written.
+// With ReportPath, each picture's report line is appended as it ends (see
+// TExtractReport); a report that cannot be opened is unusable, before any
+// picture.
 // Needs a QCoreApplication, no display.
 int RunExtract(const TExtractRequest& request, QTextStream& out, QTextStream& err);

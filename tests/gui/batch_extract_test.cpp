@@ -1,6 +1,7 @@
 // "--extract": one work repeated on many pictures, in the process and as the real program.
 #include "batch/batch_extract.h"
 #include "batch/budgeted_pool.h"
+#include "extract_fixture.h"
 #include "gui_test_support.h"
 #include "hostile_work_files.h"
 #include "picture/picture_loader.h"
@@ -24,166 +25,9 @@
 
 namespace {
 
-// The layout of every chart: 400 x 300 pixels, origin at (50, 250), one unit
-// of x is 30 pixels to the right, one unit of y 2 pixels up.
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
-QPointF PixelOf(double x, double y) {
-    return {50 + 30 * x, 250 - 2 * y};
-}
-
-// The curve of chart k, for x in 0..10.
-double Curve(int k, double x) {
-    return 50 + 40 * std::sin(0.6 * x + k) + 5 * k;
-}
-
-// Axes in black, the curve in pure red, nothing smoothed.
-QImage Chart(int k) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(PixelOf(0, 0), PixelOf(11, 0));
-    p.drawLine(PixelOf(0, 0), PixelOf(0, 120));
-    p.setPen(QPen(QColor(255, 0, 0), 2));
-    QPolygonF curve;
-    for (int i = 0; i <= 500; ++i)
-        curve << PixelOf(i / 50.0, Curve(k, i / 50.0));
-    p.drawPolyline(curve);
-    return image;
-}
-
-// Answers the calibration's questions: the proposed Y axis is taken and the
-// values come from a script.
-class TScriptedView : public TWorkView {
-public:
-    std::deque<std::string> Values;
-    std::string AskValue(const std::string&) override {
-        std::string v = Values.front();
-        Values.pop_front();
-        return v;
-    }
-    bool AskYesNo(const std::string&) override { return true; }
-};
-
-// A work done on chart 0 as the window does it: the axes clicked, the
-// references typed ((10, 0) and (0, 100)), a red colour range and one
-// rectangle scanned over the curve.
-TWork ChartWork(const QImage& chart, bool scanned = true) {
-    TScriptedView view;
-    view.Values = {"10", "100"};
-    TWorkDocument w;
-    w.SetView(&view);
-    w.SetMensagens(false);
-    w.SourceChosen(TPictureSource{TPictureSource::TKind::File, "chart0.png", 0, {}}, {},
-                   "chart0.png");
-    w.OpenPicture(PixelsOf(chart), PixelsOf(chart), "chart0.png");
-    w.PressAt({50, 250});
-    w.PressAt({350, 250});
-    w.PressAt({350, 250});
-    w.PressAt({50, 50});
-    w.SetColorA(0x000000C8);
-    w.SetColorB(0x003C3CFF);
-    if (scanned) {
-        w.ScanClicked();
-        w.PressAt({55, 20});
-        w.DragTo({395, 245});
-        w.Release();
-    }
-    w.SetView(nullptr);
-    return w.Work();
-}
-
-// A folder with the work on chart 0 and the pictures of charts 1..3.
-struct TFixture {
-    QTemporaryDir dir;
-    QString work;
-    QStringList charts;
-
-    explicit TFixture(bool scanned = true) {
-        const QImage chart0 = Chart(0);
-        work = dir.filePath("chart.mirelda");
-        WriteBytes(work, WorkFileBytes(ChartWork(chart0, scanned), PngOf(chart0)));
-        for (int k = 1; k <= 3; ++k) {
-            charts << dir.filePath(QStringLiteral("chart%1.png").arg(k));
-            Chart(k).save(charts.last());
-        }
-    }
-    QString Path(const QString& name) const { return dir.filePath(name); }
-};
-
-struct TRun {
-    int Code = -1;
-    QString Out;
-    QString Err;
-};
-
-TRun RunInProcess(const TExtractRequest& request) {
-    TRun run;
-    QTextStream out(&run.Out);
-    QTextStream err(&run.Err);
-    run.Code = RunExtract(request, out, err);
-    return run;
-}
-
 // What one chart takes from the memory budget: the picture as it decodes and
 // the work's area, both 400 x 300 at 32 bits.
 constexpr qint64 kChartMemory = 2 * kWidth * kHeight * 4;
-
-// Runs the real program in folder with no display.
-TRun RunProgram(const QString& folder, const QStringList& arguments) {
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        env.remove(QLatin1String(name));
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(MIRELDA_PROGRAM), arguments);
-    TRun run;
-    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.Code = program.exitCode();
-    run.Out = QString::fromUtf8(program.readAllStandardOutput());
-    run.Err = QString::fromUtf8(program.readAllStandardError());
-    return run;
-}
-
-// Every row of the CSV lies on chart k's curve, within the pen of 2 pixels
-// once the rounding to the calibration's decimals is allowed for (x to 0.1,
-// half of it 1.5 pixels; y to 1, half of it 1 pixel); the rows are in
-// ascending x and cover the curve.
-void ExpectOnCurve(const QString& csvPath, int k) {
-    QFile file(csvPath);
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(csvPath));
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    QCOMPARE(lines.first(), QByteArray("x,y"));
-    int rows = 0;
-    double lastX = -1;
-    for (const QByteArray& line : lines.mid(1)) {
-        if (line.isEmpty())
-            continue;
-        const QList<QByteArray> cells = line.split(',');
-        QCOMPARE(cells.size(), 2);
-        const double x = cells[0].toDouble();
-        const double y = cells[1].toDouble();
-        QVERIFY(x >= lastX);
-        lastX = x;
-        double nearest = 1e9; // in pixels
-        for (int i = 0; i <= 2000; ++i) {
-            const double t = i / 200.0;
-            const QPointF d = PixelOf(x, y) - PixelOf(t, Curve(k, t));
-            const double beyondRoundingX = std::max(0.0, std::abs(d.x()) - 1.5);
-            const double beyondRoundingY = std::max(0.0, std::abs(d.y()) - 1.0);
-            nearest = std::min(nearest, std::hypot(beyondRoundingX, beyondRoundingY));
-        }
-        QVERIFY2(nearest <= 2.0, qPrintable(QStringLiteral("%1: (%2, %3) is %4 pixels away")
-                                                .arg(csvPath, cells[0], cells[1])
-                                                .arg(nearest)));
-        ++rows;
-    }
-    QVERIFY2(rows >= 100, qPrintable(QString::number(rows)));
-    QVERIFY(lastX > 9.5);
-}
 
 } // namespace
 
@@ -202,6 +46,7 @@ private slots:
     void theProgramRunsWithNoDisplay();
     void picturesWaitForMemoryAndOneTooBigIsRefused();
     void thePoolStartsOnlyWhatFits();
+    void aTasksTailEndsItButGivesBackNoThread();
     void memoryOption_data();
     void memoryOption();
     void everyPictureKeepsOneLine();
@@ -528,6 +373,30 @@ void BatchExtractTest::thePoolStartsOnlyWhatFits() {
         QVERIFY(pool.Fits(100));
     }
     QCOMPARE(ran.load(), 2);
+}
+
+// A task's bytes and thread come back when it returns; it ends once its
+// tail has run. Three tails a thread at most, running or waiting.
+void BatchExtractTest::aTasksTailEndsItButGivesBackNoThread() {
+    QSemaphore release;
+    TBudgetedPool pool(1, 100);
+    const auto heldTail = [&] { return std::function<void()>([&] { release.acquire(); }); };
+    for (std::size_t id = 0; id < 3; ++id) {
+        QVERIFY(pool.Fits(100));
+        pool.StartWithTail(id, 100, heldTail);
+        QVERIFY(!pool.Fits(0));
+        QVERIFY(pool.WaitForEnded().empty()); // returned, its tail held
+    }
+    QVERIFY(!pool.Fits(0)); // three tails
+    QVERIFY(pool.Running());
+    release.release(3);
+    std::vector<std::size_t> ended;
+    while (pool.Running())
+        for (const std::size_t id : pool.WaitForEnded())
+            ended.push_back(id);
+    std::sort(ended.begin(), ended.end());
+    QCOMPARE(ended, (std::vector<std::size_t>{0, 1, 2}));
+    QVERIFY(pool.Fits(100));
 }
 
 // --memory is a whole number of MiB; 1 MiB holds one chart at a time.
