@@ -6,10 +6,10 @@
 //   crop_bench        runs offscreen on a 1920 x 1080 screen unless QT_QPA_PLATFORM is set
 #include "bench_photo.h"
 #include "gui_test_support.h"
+#include "window_bench_main.h"
 #include "work/region.h"
 
 #include <QAction>
-#include <QTemporaryFile>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -102,19 +102,5 @@ BENCHMARK(CropInWindow)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv) {
     // A screen like a desktop's, so that the area is of a usual size.
-    std::unique_ptr<QTemporaryFile> screens;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        screens = std::make_unique<QTemporaryFile>();
-        screens->open();
-        screens->write(R"({"screens": [{"name": "bench", "x": 0, "y": 0,
-                          "width": 1920, "height": 1080, "logicalDpi": 96}]})");
-        screens->close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens->fileName().toLocal8Bit());
-    }
-    TMireldaApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gWindow.reset();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, QSize(1920, 1080), [] { gWindow.reset(); });
 }

@@ -8,12 +8,12 @@
 //   interaction_bench   runs offscreen, the picture area 1800 x 950, unless QT_QPA_PLATFORM is set
 #include "calibrated_chart.h"
 #include "gui_test_support.h"
+#include "window_bench_main.h"
 
 #include <QAction>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryFile>
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -215,19 +215,5 @@ BENCHMARK(PointerMove)->Apply(Sizes);
 
 int main(int argc, char** argv) {
     // A screen on which the window's picture area is 1800 x 950.
-    std::unique_ptr<QTemporaryFile> screens;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        screens = std::make_unique<QTemporaryFile>();
-        screens->open();
-        screens->write(R"({"screens": [{"name": "bench", "x": 0, "y": 0,
-                          "width": 2041, "height": 1086, "logicalDpi": 96}]})");
-        screens->close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens->fileName().toLocal8Bit());
-    }
-    TMireldaApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gWindows.clear();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, QSize(2041, 1086), [] { gWindows.clear(); });
 }

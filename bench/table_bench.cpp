@@ -82,16 +82,25 @@ BENCHMARK(BM_OpenTable)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
+// The window shown with count picked points converted, not yet loaded.
+struct TShownTable {
+    explicit TShownTable(int count) : table(dialogs, ".", &main) {
+        LinearChart().ConvertPoints(PickedPixels(count), values, TCalibChoices{});
+        table.show();
+    }
+    TPointList values;
+    TSilentDialogs dialogs;
+    QWidget main;
+    Tf_tabela table;
+};
+
 // The table's own share of opening: copy, sort, reset and visible rows,
 // without the conversion of the picked pixels.
 void BM_RefillTable(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    TPointList values;
-    LinearChart().ConvertPoints(PickedPixels(count), values, TCalibChoices{});
-    TSilentDialogs dialogs;
-    QWidget main;
-    Tf_tabela table(dialogs, ".", &main);
-    table.show();
+    TShownTable shown(count);
+    Tf_tabela& table = shown.table;
+    const TPointList& values = shown.values;
     QCoreApplication::processEvents();
     for (auto _ : state) {
         table.Load(values);
@@ -137,12 +146,9 @@ BENCHMARK(BM_OpenTableOfTenCurves)->Unit(benchmark::kMillisecond);
 // its visible rows.
 void BM_Reorder(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    TPointList values;
-    LinearChart().ConvertPoints(PickedPixels(count), values, TCalibChoices{});
-    TSilentDialogs dialogs;
-    QWidget main;
-    Tf_tabela table(dialogs, ".", &main);
-    table.show();
+    TShownTable shown(count);
+    Tf_tabela& table = shown.table;
+    const TPointList& values = shown.values;
     table.Load(values);
     QCoreApplication::processEvents();
     int item = 0;
