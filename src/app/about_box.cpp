@@ -1,5 +1,6 @@
 // The about box TAboutBox: its controls by position, and the version and date set when shown.
 #include "app/about_box.h"
+#include "app/version.h"
 
 #include "ui/icons.h"
 
@@ -90,7 +91,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-    lblVersion->setText(QStringLiteral("Versão 2.2"));
+    lblVersion->setText(QStringLiteral("Versão " MIRELDA_VERSION));
     lblData->setText(QStringLiteral("Fevereiro / 2019"));
     if (!event->spontaneous()) {
         if (const QScreen* screen = this->screen()) {

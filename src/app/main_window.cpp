@@ -1,5 +1,6 @@
 // The main window: layout, start-up, the side panel's buttons, and showing the document.
 #include "app/main_window.h"
+#include "app/version.h"
 
 #include "app/curve_actions.h"
 #include "app/loupe_actions.h"
@@ -140,7 +141,7 @@ void Tf_mirelda::ConnectHandlers() {
 }
 
 void Tf_mirelda::FormCreate() {
-    setWindowTitle("Mirelda 2.2");
+    setWindowTitle("Mirelda " MIRELDA_VERSION);
 
     // 95 % x 90 % of the screen, halves to even, centred; the window keeps
     // that size, so the picture layers never change size either.

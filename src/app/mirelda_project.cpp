@@ -2,6 +2,7 @@
 #include "app/about_box.h"
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/version.h"
 #include "batch/batch_extract.h"
 #include "batch/picture_list.h"
 #include "picture/picture_loader.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-const char* const kVersion = "2.2";
+const char* const kVersion = MIRELDA_VERSION;
 
 constexpr qint64 kMebibyte = qint64(1) << 20;
 // The largest --memory taken, in MiB (1 TiB): far above any machine Mirelda
