@@ -2,6 +2,7 @@
 // should stay under 100 ms, upright or turned by 3 degrees, and a photograph
 // should be given up on no slower.
 #include "axisfind/axis_search.h"
+#include "qt_bench_main.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -124,15 +125,6 @@ bool FindsTheCharts() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv); // painting text needs it
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    if (!FindsTheCharts())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // painting text needs it
+    return RunQtBenchmarks<QGuiApplication>(argc, argv, [] { return FindsTheCharts(); });
 }

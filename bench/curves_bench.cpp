@@ -4,6 +4,7 @@
 // painted.
 
 #include "app/main_window.h"
+#include "qt_bench_main.h"
 #include "silent_dialogs.h"
 #include "ui/dialogs.h"
 #include "work/curve_naming.h"
@@ -91,12 +92,5 @@ BENCHMARK(SwitchActiveCurve)->Unit(benchmark::kMillisecond)->MinTime(2);
 } // namespace
 
 int main(int argc, char** argv) {
-    // No display needed.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QApplication>(argc, argv);
 }

@@ -20,6 +20,7 @@
 // its table.
 #include "batch/batch_extract.h"
 #include "picture/picture_loader.h"
+#include "qt_bench_main.h"
 #include "table/point_table_model.h"
 #include "table/table_csv.h"
 #include "table/table_text.h"
@@ -384,9 +385,5 @@ BENCHMARK(BM_PeakMemory)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // should stay under a second, the time a user waits for the proposal.
 #include "axisfind/label_number.h"
 #include "ocr/tesseract_label_reader.h"
+#include "qt_bench_main.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -102,13 +103,6 @@ BENCHMARK(BM_ReadChartLabels)->Iterations(5)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv); // painting text needs the fonts
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // painting text needs the fonts
+    return RunQtBenchmarks<QGuiApplication>(argc, argv);
 }

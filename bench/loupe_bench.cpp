@@ -6,6 +6,7 @@
 // the floor any view of that square pays.
 
 #include "app/loupe.h"
+#include "qt_bench_main.h"
 #include "work/work_document.h"
 
 #include <QApplication>
@@ -117,9 +118,5 @@ BENCHMARK(BM_BareCopyOfSquare)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QApplication>(argc, argv);
 }

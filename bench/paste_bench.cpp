@@ -3,6 +3,7 @@
 // for saving is made).
 #include "app/main_window.h"
 #include "picture/picture_loader.h"
+#include "qt_bench_main.h"
 #include "silent_dialogs.h"
 #include "ui/dialogs.h"
 
@@ -113,12 +114,5 @@ BENCHMARK(PasteUntilKept)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 } // namespace
 
 int main(int argc, char** argv) {
-    // No display needed.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QApplication>(argc, argv);
 }

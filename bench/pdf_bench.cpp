@@ -2,6 +2,7 @@
 // through the PDF reader process as the window does it, beside QtPdf's render alone in this
 // process. Needs the reader: run from scripts/bench, or with MIRELDA_PDF_READER naming it.
 #include "picture/pdf_loader.h"
+#include "qt_bench_main.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -101,9 +102,5 @@ BENCHMARK(LoadRegion)->Unit(benchmark::kMillisecond)->MinTime(2);
 } // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QGuiApplication>(argc, argv);
 }

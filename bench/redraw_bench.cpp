@@ -6,6 +6,7 @@
 
 #include "app/layer.h"
 #include "app/overlay_drawing.h"
+#include "qt_bench_main.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -101,20 +102,14 @@ bool SamePixels(int count) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv); // layers are widgets
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    for (int count : {1000, 10000}) {
-        if (!SamePixels(count)) {
-            std::fprintf(stderr, "RedrawOverlay differs from the literal redraw (%d points)\n",
-                         count);
-            return 1;
-        }
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // layers are widgets
+    return RunQtBenchmarks<QApplication>(argc, argv, [] {
+        for (int count : {1000, 10000})
+            if (!SamePixels(count)) {
+                std::fprintf(stderr, "RedrawOverlay differs from the literal redraw (%d points)\n",
+                             count);
+                return false;
+            }
+        return true;
+    });
 }

@@ -8,6 +8,7 @@
 #include "calib/axis_calib.h"
 #include "calib/point_list.h"
 #include "linear_chart.h"
+#include "qt_bench_main.h"
 #include "silent_dialogs.h"
 #include "table/tabela.h"
 #include "table/table_csv.h"
@@ -241,14 +242,5 @@ BENCHMARK(BM_ClipboardSet)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisec
 } // namespace
 
 int main(int argc, char** argv) {
-    // The window needs an application object, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QApplication>(argc, argv);
 }
