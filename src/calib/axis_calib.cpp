@@ -248,23 +248,27 @@ std::int32_t DecimalsAround(double valueHere, Real px, Real py, ValueAt valueAt)
     return static_cast<std::int32_t>(-RoundChecked(Ln(d) * 0.4343L));
 }
 
-// The X value at (px, py) in the frame f, setting DecX there on the way:
-// the value is read first, as the decimals around it need it.
-double XValueAndDecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py,
-                           const TCalibChoices& choices) {
-    const auto xAt = [&](Real x, Real y) { return XAt(c, f, x, y, choices); };
-    const double x = xAt(px, py);
-    c.DecX = DecimalsAround(x, px, py, xAt);
-    return x;
+// The value at (px, py), setting the decimals there on the way: the value is
+// read first, as the decimals around it need it.
+template <class ValueAt>
+double ValueAndDecimalsAt(std::int32_t& decimals, Real px, Real py, const ValueAt& valueAt) {
+    const double value = valueAt(px, py);
+    decimals = DecimalsAround(value, px, py, valueAt);
+    return value;
 }
 
-// The same for Y and DecY.
+// The X value at (px, py) in the frame f, and DecX there.
+double XValueAndDecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py,
+                           const TCalibChoices& choices) {
+    return ValueAndDecimalsAt(c.DecX, px, py,
+                              [&](Real x, Real y) { return XAt(c, f, x, y, choices); });
+}
+
+// The Y value and DecY.
 double YValueAndDecimalsAt(TCalibration& c, const TFrame& f, Real px, Real py,
                            const TCalibChoices& choices) {
-    const auto yAt = [&](Real x, Real y) { return YAt(c, f, x, y, choices); };
-    const double y = yAt(px, py);
-    c.DecY = DecimalsAround(y, px, py, yAt);
-    return y;
+    return ValueAndDecimalsAt(c.DecY, px, py,
+                              [&](Real x, Real y) { return YAt(c, f, x, y, choices); });
 }
 
 // Both values at (px, py), setting DecX and then DecY.
