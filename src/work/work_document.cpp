@@ -249,8 +249,10 @@ void TWorkDocument::Release() {
         const std::int32_t before = curve.Points.Count();
         curve.HasLastScan = true;
         curve.LastScanRect = NormRect(selRect_);
-        // An original not held is decoded again for the scan alone.
-        const TPixels original = original_.Pixels();
+        // Only centres are weighed on the original: one not held is decoded
+        // again for such a scan alone, never for a plain one.
+        const bool weighsCentres = curve.ScanOptions.LineCentres || curve.ScanOptions.Markers;
+        const TPixels original = weighsCentres ? original_.Pixels() : TPixels{};
         ScanRectangle(picture_.View, curve.ColorRange, curve.ScanOptions, curve.LastScanRect,
                       curve.Points, dX, dY, OriginalOf(original, work_.Source, picture_));
         // The scan appends at the end: the step keeps only what it found.

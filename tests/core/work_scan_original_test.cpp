@@ -98,3 +98,28 @@ TEST(WorkScanOnOriginal, PdfPageRegionIsItsOwnOriginal) {
     ASSERT_GT(alone.Count(), 10);
     EXPECT_EQ(Points(points), Points(alone));
 }
+
+// An original not held is decoded again only for a scan that weighs centres
+// on it: a plain scan finds the same points without it.
+TEST(WorkScanOriginal, DecodedAgainOnlyForCentres) {
+    const TSlantedLine line{20.0, 0.25, 3.0};
+    const TPixels picture = Shared(line.Painted(120, 60));
+    for (const bool centres : {false, true}) {
+        int decoded = 0;
+        TWork work;
+        work.AreaWidth = 120;
+        work.AreaHeight = 60;
+        work.ClickCond = ckcPtsClr;
+        work.Curves[0].ScanOptions.LineCentres = centres;
+        TWorkDocument doc;
+        doc.Restore(work, picture, TOriginal([&] {
+                        ++decoded;
+                        return picture;
+                    }));
+        doc.PressAt({0, 0});
+        doc.DragTo({119, 59});
+        doc.Release();
+        EXPECT_GT(doc.PtsPixel().Count(), 0) << centres;
+        EXPECT_EQ(decoded, centres ? 1 : 0) << centres;
+    }
+}
