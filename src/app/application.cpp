@@ -1,15 +1,11 @@
-// The application object: the error report's safety net, Qt's translations, no settings left
-// behind.
+// The application object: the error report's safety net, no settings left behind.
 #include "app/application.h"
 
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSettings>
-#include <QTranslator>
 
 namespace {
 
@@ -55,13 +51,4 @@ bool TMireldaApplication::notify(QObject* receiver, QEvent* event) {
             qWarning("Mirelda: %s", e.what());
     }
     return false;
-}
-
-void TMireldaApplication::LoadQtTranslations() {
-    auto* translator = new QTranslator(this);
-    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
-    else
-        delete translator;
 }

@@ -19,10 +19,6 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Loads Qt's own translations for the system language, so that the
-    // standard dialogs' buttons speak the user's language.
-    void LoadQtTranslations();
-
 private:
     TDialogs* errorDialogs_ = nullptr;
     // Where Qt's own dialogs keep their settings during this run; removed

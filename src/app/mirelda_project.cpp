@@ -7,6 +7,7 @@
 #include "batch/picture_list.h"
 #include "picture/picture_loader.h"
 #include "ui/error_report.h"
+#include "ui/language.h"
 #include "ui/qt_dialogs.h"
 
 #include <QCommandLineOption>
@@ -51,6 +52,8 @@ struct TCommandLine {
     QCommandLineOption force{"force", "Com --extract: refaz também as tabelas que já existem."};
     QCommandLineOption jobs{"jobs", "Com --extract: quantas figuras são lidas ao mesmo tempo.",
                             "N"};
+    QCommandLineOption lang{"lang", "Com en, mostra o Mirelda em inglês; pt é o idioma de sempre.",
+                            "idioma"};
 
     // The options that mean something only to --extract.
     std::vector<const QCommandLineOption*> ExtractOnly() const {
@@ -67,6 +70,7 @@ struct TCommandLine {
         parser.addOption(report);
         parser.addOption(force);
         parser.addOption(jobs);
+        parser.addOption(lang);
         parser.addPositionalArgument("arquivo", "A figura ou o documento PDF a abrir.",
                                      "[arquivo]");
     }
@@ -110,13 +114,15 @@ struct TCommandLine {
                    "                      Cada linha é gravada quando a figura termina: "
                    "entrada, tabela,\n"
                    "                      pontos, situação, erro e segundos.\n"
-                   "  --force             %9\n\n"
+                   "  --force             %9\n"
+                   "  --lang IDIOMA       %10\n"
+                   "                      Também pela variável MIRELDA_LANG.\n\n"
                    "Argumentos:\n"
                    "  arquivo             A figura ou o documento PDF a abrir, mostrado assim "
                    "que a janela se abre.\n")
             .arg(help.description(), version.description(), extract.description(),
                  filesFrom.description(), output.description(), memory.description(),
-                 jobs.description(), report.description(), force.description());
+                 jobs.description(), report.description(), force.description(), lang.description());
     }
 };
 
@@ -134,8 +140,7 @@ QStringList Arguments(int argc, char** argv) {
 
 // "--extract": no window and no display; the application is a core one,
 // which reads pictures and runs threads but never asks for a screen.
-int RunExtractCommand(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+int RunExtractCommand(const QCoreApplication& app) {
     TCommandLine commandLine;
     if (!commandLine.parser.parse(app.arguments())) {
         const QStringList unknown = commandLine.parser.unknownOptionNames();
@@ -204,36 +209,49 @@ int RunExtractCommand(int argc, char** argv) {
 
 // Mirelda: turns a picture of a chart into a table of numbers.
 int main(int argc, char** argv) {
-    // --help and --version are answered before the application starts, so
-    // that they work with no display. Qt's own options (-platform, -style...)
-    // are unknown here and only taken away by the application below.
+    const QStringList arguments = Arguments(argc, argv);
+    const TLanguageChoice language =
+        ChosenLanguage(arguments, qEnvironmentVariable("MIRELDA_LANG"));
+    if (!language.Unknown.isEmpty()) {
+        Print(stderr, QStringLiteral("mirelda: o Mirelda fala pt e en, e não \"%1\" (--lang ou "
+                                     "MIRELDA_LANG)\n")
+                          .arg(OneLine(language.Unknown)));
+        return 2;
+    }
+
+    // --help, --version and --extract are answered before the window's
+    // application starts, so that they work with no display: a core
+    // application holds the translations meanwhile. Qt's own options
+    // (-platform, -style...) are unknown here and only taken away by the
+    // window's application below.
     {
-        const QStringList arguments = Arguments(argc, argv);
-        TCommandLine early;
-        early.parser.parse(arguments);
-        if (early.parser.isSet(early.help)) {
-            Print(stdout, early.HelpText());
+        QCoreApplication early(argc, argv);
+        const TTranslations translations(language.Language);
+        TCommandLine commandLine;
+        commandLine.parser.parse(arguments);
+        if (commandLine.parser.isSet(commandLine.help)) {
+            Print(stdout, commandLine.HelpText());
             return 0;
         }
-        if (early.parser.isSet(early.version)) {
+        if (commandLine.parser.isSet(commandLine.version)) {
             Print(stdout, QStringLiteral("Mirelda %1\n").arg(QLatin1String(kVersion)));
             return 0;
         }
-        // Before any application that would ask for a display.
         // "--extract" with its value missing is a bad command line, not a window.
-        if (early.parser.isSet(early.extract) || arguments.contains(QStringLiteral("--extract")))
-            return RunExtractCommand(argc, argv);
-        for (const QCommandLineOption* option : early.ExtractOnly())
-            if (early.parser.isSet(*option)) {
+        if (commandLine.parser.isSet(commandLine.extract) ||
+            arguments.contains(QStringLiteral("--extract")))
+            return RunExtractCommand(early);
+        for (const QCommandLineOption* option : commandLine.ExtractOnly())
+            if (commandLine.parser.isSet(*option)) {
                 Print(stderr, QStringLiteral("mirelda: --%1 só vale com --extract\n\n%2")
-                                  .arg(option->names().first(), early.HelpText()));
+                                  .arg(option->names().first(), commandLine.HelpText()));
                 return 2;
             }
     }
 
     TMireldaApplication app(argc, argv);
     app.setApplicationVersion(QLatin1String(kVersion));
-    app.LoadQtTranslations();
+    const TTranslations translations(language.Language);
 
     TCommandLine commandLine;
     if (!commandLine.parser.parse(app.arguments())) {
