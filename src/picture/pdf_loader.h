@@ -21,7 +21,7 @@ bool IsPdfBytes(const QByteArray& bytes);
 bool IsPdfFile(const QString& path);
 
 // The number of pages of a PDF held in memory (name is what messages call
-// it); throws std::runtime_error with a Portuguese message naming the file for
+// it); throws std::runtime_error with a message naming the file for
 // an encrypted, broken, empty or absurd document, and for one the reader
 // could not read within its limits; TCancelledByUser when the user calls the
 // reading off in the wait box.

@@ -33,8 +33,11 @@ struct TPdfRequest {
 };
 
 // The reader's answer: a fixed header, then PayloadBytes bytes: the refusal's
-// text (UTF-8) or the picture's pixels (Width * Height 32-bit pixels of
-// Format_RGB32, row after row, no padding).
+// text or the picture's pixels (Width * Height 32-bit pixels of
+// Format_RGB32, row after row, no padding). The reader loads no translation,
+// so a refusal is its Portuguese source text (UTF-8, with %1..%9 for its
+// values; context kPdfRefusalContext), then each value after a NUL byte:
+// Mirelda translates the source and puts the values in.
 struct TPdfReply {
     enum TStatus : std::int32_t { Counted = 1, Rendered = 2, Refused = 3, OutOfMemory = 4 };
     char Magic[8] = {'M', 'I', 'R', 'P', 'D', 'F', '!', '1'};
@@ -44,6 +47,9 @@ struct TPdfReply {
     std::int32_t Height = 0;
     std::int64_t PayloadBytes = 0;
 };
+
+// The translation context of the reader's refusals.
+inline constexpr char kPdfRefusalContext[] = "TPdfRender";
 
 // The longest refusal text the reader sends; a longer one is no answer.
 inline constexpr std::int64_t kMaxPdfRefusalBytes = 64 * 1024;

@@ -4,6 +4,7 @@
 #include "picture/picture_file.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
+#include "ui/language.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -17,9 +18,11 @@
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -31,11 +34,26 @@ constexpr qint64 kPieceBytes = qint64(1) << 20;
 
 [[noreturn]] void Fail(const QString& name, const QString& why) {
     throw std::runtime_error(
-        QStringLiteral("O PDF \"%1\" não pôde ser aberto: %2").arg(name, why).toStdString());
+        QCoreApplication::translate("TPdfReader", "O PDF \"%1\" não pôde ser aberto: %2")
+            .arg(name, why)
+            .toStdString());
 }
 
 [[noreturn]] void FailOnNonsense(const QString& name) {
-    Fail(name, QStringLiteral("o leitor de PDF do Mirelda deu uma resposta inválida"));
+    Fail(name, QCoreApplication::translate("TPdfReader",
+                                           "o leitor de PDF do Mirelda deu uma resposta inválida"));
+}
+
+// The reader's refusal, payloadBytes bytes at payload (see TPdfReply), in the
+// user's language: its source translated, then its values put in.
+QString RefusalText(const char* payload, qint64 payloadBytes, const QString& name) {
+    const QList<QByteArray> parts = QByteArray(payload, qsizetype(payloadBytes)).split('\0');
+    if (parts.constFirst().isEmpty())
+        FailOnNonsense(name);
+    std::vector<std::string> values;
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        values.push_back(parts[i].toStdString());
+    return Translated({kPdfRefusalContext, parts.constFirst().constData(), std::move(values)});
 }
 
 // The reader's answer, checked against what was asked: every size must be
@@ -76,11 +94,12 @@ TPdfReading CheckedAnswer(const QByteArray& answer, const TPdfRequest& request, 
         if (payloadBytes == 0 || payloadBytes > kMaxPdfRefusalBytes)
             FailOnNonsense(name);
         // The reader's own text, which names the file.
-        throw std::runtime_error(std::string(payload, size_t(payloadBytes)));
+        throw std::runtime_error(RefusalText(payload, payloadBytes, name).toStdString());
     case TPdfReply::OutOfMemory:
         if (payloadBytes != 0)
             FailOnNonsense(name);
-        Fail(name, QStringLiteral("a leitura precisa de mais de %1 MB de memória")
+        Fail(name, QCoreApplication::translate("TPdfReader",
+                                               "a leitura precisa de mais de %1 MB de memória")
                        .arg(Megabytes(memoryBytes)));
     default:
         FailOnNonsense(name);
@@ -114,8 +133,10 @@ private:
 
 QString WaitText(const TPdfRequest& request, const QString& name) {
     if (request.Operation == TPdfRequest::CountPages)
-        return QStringLiteral("Abrindo o PDF \"%1\"...").arg(name);
-    return QStringLiteral("Desenhando a página %1 do PDF \"%2\"...").arg(request.Page).arg(name);
+        return QCoreApplication::translate("TPdfReader", "Abrindo o PDF \"%1\"...").arg(name);
+    return QCoreApplication::translate("TPdfReader", "Desenhando a página %1 do PDF \"%2\"...")
+        .arg(request.Page)
+        .arg(name);
 }
 
 } // namespace
@@ -143,8 +164,9 @@ TPdfReading ReadWithPdfReader(const QByteArray& bytes, const QString& name, TPdf
                               const TPdfWaitBox& waitBox, const TPdfReaderLimits& limits) {
     const QString program = PdfReaderPath();
     if (program.isEmpty())
-        Fail(name, QStringLiteral("o leitor de PDF do Mirelda, \"%1\", não foi encontrado junto "
-                                  "do programa")
+        Fail(name, QCoreApplication::translate("TPdfReader",
+                                               "o leitor de PDF do Mirelda, \"%1\", não foi "
+                                               "encontrado junto do programa")
                        .arg(kReaderName));
     const QByteArray nameBytes = name.toUtf8().left(kMaxPdfNameBytes);
     request.NameBytes = nameBytes.size();
@@ -251,13 +273,16 @@ TPdfReading ReadWithPdfReader(const QByteArray& bytes, const QString& name, TPdf
 
     switch (end) {
     case TEnd::FailedToStart:
-        Fail(name, QStringLiteral("o leitor de PDF do Mirelda, \"%1\", não pôde ser iniciado: %2")
+        Fail(name, QCoreApplication::translate("TPdfReader",
+                                               "o leitor de PDF do Mirelda, \"%1\", não pôde ser "
+                                               "iniciado: %2")
                        .arg(program, reader.errorString()));
     case TEnd::Cancelled:
         throw TCancelledByUser();
     case TEnd::OutOfTime:
-        Fail(name, QStringLiteral("a leitura não terminou em %1 segundos")
-                       .arg(limits.WallMilliseconds / 1000));
+        Fail(name,
+             QCoreApplication::translate("TPdfReader", "a leitura não terminou em %1 segundos")
+                 .arg(limits.WallMilliseconds / 1000));
     case TEnd::TooLong:
         FailOnNonsense(name);
     default:
@@ -266,10 +291,14 @@ TPdfReading ReadWithPdfReader(const QByteArray& bytes, const QString& name, TPdf
     if (reader.exitStatus() == QProcess::CrashExit) {
         // Qt gives the signal as the exit code of a crashed process.
         if (reader.exitCode() == SIGXCPU)
-            Fail(name, QStringLiteral("a leitura passou do limite de %1 segundos de processamento")
-                           .arg(limits.CpuSeconds));
-        Fail(name, QStringLiteral("o leitor de PDF parou de repente (o arquivo pode estar "
-                                  "danificado ou precisar de mais de %1 MB de memória)")
+            Fail(name,
+                 QCoreApplication::translate(
+                     "TPdfReader", "a leitura passou do limite de %1 segundos de processamento")
+                     .arg(limits.CpuSeconds));
+        Fail(name, QCoreApplication::translate("TPdfReader",
+                                               "o leitor de PDF parou de repente (o arquivo pode "
+                                               "estar danificado ou precisar de mais de %1 MB de "
+                                               "memória)")
                        .arg(Megabytes(limits.MemoryBytes)));
     }
     takeAnswer();

@@ -51,10 +51,10 @@ struct TPdfReading {
 // Asks the reader for request's operation on the PDF bytes (name is what
 // messages call it; the request's sizes of name and bytes are filled in
 // here). Returns when the reader has answered, with its answer checked as
-// outside input. Throws std::runtime_error with a Portuguese message naming
-// the file for a refusal, a reader that found no end within its limits,
-// crashed, answered nonsense or is missing; TCancelledByUser for Cancelar in
-// the wait box. No reader process outlives the call.
+// outside input. Throws std::runtime_error with a message in the user's
+// language naming the file for a refusal, a reader that found no end within
+// its limits, crashed, answered nonsense or is missing; TCancelledByUser for
+// Cancelar in the wait box. No reader process outlives the call.
 TPdfReading ReadWithPdfReader(const QByteArray& bytes, const QString& name, TPdfRequest request,
                               const TPdfWaitBox& waitBox,
                               const TPdfReaderLimits& limits = TPdfReaderLimits{});

@@ -5,6 +5,7 @@
 #include "picture/pdf_protocol.h"
 #include "picture/pdf_render.h"
 #include "picture/picture_file.h"
+#include "text/user_text.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -119,6 +120,14 @@ int main() {
         answered = Run(request, name, pdf);
     } catch (const std::bad_alloc&) {
         answered = Refuse(TPdfReply::OutOfMemory, QByteArray());
+    } catch (const TTextError& e) {
+        // Mirelda says it in the user's language: the source, then the values.
+        QByteArray text(e.Text().Source);
+        for (const std::string& arg : e.Text().Args) {
+            text += '\0';
+            text += QByteArray::fromStdString(arg);
+        }
+        answered = Refuse(TPdfReply::Refused, text);
     } catch (const std::exception& e) {
         answered = Refuse(TPdfReply::Refused, QByteArray(e.what()));
     }

@@ -1,17 +1,28 @@
 // Reading PDF documents with QtPdf, refusing hostile ones, and rendering a page or a region of it.
 #include "picture/pdf_render.h"
 
+#include "text/user_text.h"
+
 #include <QPainter>
 #include <QPdfDocument>
 
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
-[[noreturn]] void Fail(const QString& message) {
-    throw std::runtime_error(message.toStdString());
+// The reader loads no translation: a refusal goes to Mirelda as its
+// Portuguese source and its values, and Mirelda says it in the user's language.
+[[noreturn]] void Fail(const char* context, const char* source,
+                       std::vector<std::string> args = {}) {
+    throw TTextError({context, source, std::move(args)});
+}
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
 }
 
 // The most pixels on a side of the whole page when a region is rendered: a
@@ -23,7 +34,7 @@ constexpr double kMaxScaledSide = double(1 << 24);
 // while rendering), and refuses what cannot be shown.
 std::unique_ptr<QPdfDocument> LoadChecked(QIODevice& device, const QString& name) {
     if (device.size() == 0)
-        Fail(QStringLiteral("O arquivo \"%1\" está vazio").arg(name));
+        Fail(MIRELDA_TEXT("TPdfRender", "O arquivo \"%1\" está vazio"), {Utf8(name)});
     auto document = std::make_unique<QPdfDocument>(nullptr);
     // A random-access device loads at once; only a sequential one would
     // load later, and picture files are never sequential.
@@ -33,30 +44,30 @@ std::unique_ptr<QPdfDocument> LoadChecked(QIODevice& device, const QString& name
         switch (document->error()) {
         case QPdfDocument::Error::None:
             if (document->pageCount() == 0)
-                Fail(QStringLiteral("O PDF \"%1\" não tem nenhuma página").arg(name));
+                Fail(MIRELDA_TEXT("TPdfRender", "O PDF \"%1\" não tem nenhuma página"),
+                     {Utf8(name)});
             break;
         case QPdfDocument::Error::IncorrectPassword:
         case QPdfDocument::Error::UnsupportedSecurityScheme:
-            Fail(QStringLiteral("O PDF \"%1\" é protegido por senha; o Mirelda não abre PDFs "
-                                "protegidos")
-                     .arg(name));
+            Fail(MIRELDA_TEXT("TPdfRender", "O PDF \"%1\" é protegido por senha; o Mirelda não "
+                                            "abre PDFs protegidos"),
+                 {Utf8(name)});
         case QPdfDocument::Error::InvalidFileFormat:
-            Fail(QStringLiteral("O arquivo \"%1\" não é um PDF válido: está danificado ou "
-                                "incompleto")
-                     .arg(name));
+            Fail(MIRELDA_TEXT("TPdfRender", "O arquivo \"%1\" não é um PDF válido: está "
+                                            "danificado ou incompleto"),
+                 {Utf8(name)});
         default:
             break;
         }
-        Fail(QStringLiteral("Não foi possível abrir o PDF \"%1\"").arg(name));
+        Fail(MIRELDA_TEXT("TPdfRender", "Não foi possível abrir o PDF \"%1\""), {Utf8(name)});
     }
     const int pages = document->pageCount();
     if (pages <= 0)
-        Fail(QStringLiteral("O PDF \"%1\" não tem nenhuma página").arg(name));
+        Fail(MIRELDA_TEXT("TPdfRender", "O PDF \"%1\" não tem nenhuma página"), {Utf8(name)});
     if (pages > kMaxPdfPages)
-        Fail(QStringLiteral("O PDF \"%1\" tem %2 páginas; o Mirelda abre PDFs de até %3 páginas")
-                 .arg(name)
-                 .arg(pages)
-                 .arg(kMaxPdfPages));
+        Fail(MIRELDA_TEXT("TPdfRender",
+                          "O PDF \"%1\" tem %2 páginas; o Mirelda abre PDFs de até %3 páginas"),
+             {Utf8(name), std::to_string(pages), std::to_string(kMaxPdfPages)});
     return document;
 }
 
@@ -73,11 +84,10 @@ QSizeF CheckedPageSize(const QPdfDocument& document, int page, const QString& na
     // !(a >= b) is also true for NaN.
     const auto outside = [](double side) { return !(side >= 1.0) || !(side <= kMaxPdfPagePoints); };
     if (outside(points.width()) || outside(points.height()))
-        Fail(QStringLiteral("A página %1 do PDF \"%2\" mede %3 × %4 pontos; o Mirelda mostra "
-                            "páginas de 1 a %5 pontos de lado")
-                 .arg(page)
-                 .arg(name, Points(points.width()), Points(points.height()),
-                      Points(kMaxPdfPagePoints)));
+        Fail(MIRELDA_TEXT("TPdfRender", "A página %1 do PDF \"%2\" mede %3 × %4 pontos; o "
+                                        "Mirelda mostra páginas de 1 a %5 pontos de lado"),
+             {std::to_string(page), Utf8(name), Utf8(Points(points.width())),
+              Utf8(Points(points.height())), Utf8(Points(kMaxPdfPagePoints))});
     return points;
 }
 
@@ -94,8 +104,9 @@ QPdfDocumentRenderOptions RegionOptions(QSize size, const TRegion& region, const
     if (!(width > 0.0 && height > 0.0 && region.Left >= 0.0 && region.Top >= 0.0 &&
           region.Right <= 1.0 && region.Bottom <= 1.0) ||
         !(scaledWidth <= kMaxScaledSide && scaledHeight <= kMaxScaledSide))
-        Fail(QStringLiteral("A região escolhida do PDF \"%1\" é pequena demais para ser mostrada")
-                 .arg(name));
+        Fail(MIRELDA_TEXT("TPdfRender",
+                          "A região escolhida do PDF \"%1\" é pequena demais para ser mostrada"),
+             {Utf8(name)});
     options.setScaledSize(
         QSize(int(std::nearbyint(scaledWidth)), int(std::nearbyint(scaledHeight))));
     // QtPdf 6.4 scales the page by (clip width - 1) / image width, a pixel
@@ -119,14 +130,15 @@ QImage RenderPdfPage(QIODevice& device, const QString& name, int page, QSize siz
         throw std::invalid_argument("RenderPdfPage: empty picture size");
     const std::unique_ptr<QPdfDocument> document = LoadChecked(device, name);
     if (page < 1 || page > document->pageCount())
-        Fail(QStringLiteral("O PDF \"%1\" não tem a página %2").arg(name).arg(page));
+        Fail(MIRELDA_TEXT("TPdfRender", "O PDF \"%1\" não tem a página %2"),
+             {Utf8(name), std::to_string(page)});
     CheckedPageSize(*document, page, name);
     // Straight at the area's size (or the region's share of it): the page's
     // vectors are drawn once at the final resolution, never a bitmap stretched.
     const QImage rendered = document->render(page - 1, size, RegionOptions(size, region, name));
     if (rendered.isNull() || rendered.size() != size)
-        Fail(
-            QStringLiteral("A página %1 do PDF \"%2\" não pôde ser desenhada").arg(page).arg(name));
+        Fail(MIRELDA_TEXT("TPdfRender", "A página %1 do PDF \"%2\" não pôde ser desenhada"),
+             {std::to_string(page), Utf8(name)});
     // The engine leaves what the page does not paint transparent: paper is white.
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);

@@ -11,8 +11,9 @@
 #include <QString>
 
 // The number of pages of the PDF held in a random-access device (name is what
-// messages call it); throws std::runtime_error with a Portuguese message
-// naming the file for an encrypted, broken, empty or absurd document.
+// messages call it); throws TTextError with a message naming the file for an
+// encrypted, broken, empty or absurd document (its Portuguese source and
+// values, which the reader sends for Mirelda to say in the user's language).
 int CountPdfPages(QIODevice& device, const QString& name);
 
 // Renders page (from 1) straight at size, only the part region of the page,

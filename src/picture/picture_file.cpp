@@ -3,6 +3,7 @@
 
 #include "ui/system_reason.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -17,19 +18,30 @@ namespace {
     throw std::runtime_error(message.toStdString());
 }
 
-// What a path that is not a regular file is, in words; empty for a regular file.
-QString KindOtherThanFile(mode_t mode) {
+// Why name, a path that is not a regular file, holds no picture, saying what
+// it is; empty for a regular file. One sentence per kind, for translation.
+QString NotAFile(mode_t mode, const QString& name) {
     if (S_ISREG(mode))
         return QString();
     if (S_ISDIR(mode))
-        return QStringLiteral("uma pasta");
+        return QCoreApplication::translate("TPictureFile",
+                                           "\"%1\" não é um arquivo de imagem, e sim uma pasta")
+            .arg(name);
     if (S_ISFIFO(mode))
-        return QStringLiteral("um pipe nomeado");
+        return QCoreApplication::translate(
+                   "TPictureFile", "\"%1\" não é um arquivo de imagem, e sim um pipe nomeado")
+            .arg(name);
     if (S_ISSOCK(mode))
-        return QStringLiteral("um socket");
+        return QCoreApplication::translate("TPictureFile",
+                                           "\"%1\" não é um arquivo de imagem, e sim um socket")
+            .arg(name);
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("um dispositivo");
-    return QStringLiteral("um arquivo especial");
+        return QCoreApplication::translate(
+                   "TPictureFile", "\"%1\" não é um arquivo de imagem, e sim um dispositivo")
+            .arg(name);
+    return QCoreApplication::translate(
+               "TPictureFile", "\"%1\" não é um arquivo de imagem, e sim um arquivo especial")
+        .arg(name);
 }
 
 [[noreturn]] void FailOnSystemError(const QString& path, int error) {
@@ -37,30 +49,35 @@ QString KindOtherThanFile(mode_t mode) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        Fail(QStringLiteral("O arquivo \"%1\" não existe").arg(name));
+        Fail(QCoreApplication::translate("TPictureFile", "O arquivo \"%1\" não existe").arg(name));
     case EACCES:
     case EPERM:
-        Fail(QStringLiteral("Sem permissão para ler o arquivo \"%1\"").arg(name));
+        Fail(QCoreApplication::translate("TPictureFile", "Sem permissão para ler o arquivo \"%1\"")
+                 .arg(name));
     case ENXIO:
         // Opening a socket gives this.
-        Fail(QStringLiteral("\"%1\" não é um arquivo de imagem, e sim um socket ou dispositivo")
-                 .arg(name));
+        Fail(
+            QCoreApplication::translate(
+                "TPictureFile", "\"%1\" não é um arquivo de imagem, e sim um socket ou dispositivo")
+                .arg(name));
     default:
-        Fail(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
-                 .arg(name, SystemReason(error)));
+        Fail(
+            QCoreApplication::translate("TPictureFile", "Não foi possível ler o arquivo \"%1\": %2")
+                .arg(name, SystemReason(error)));
     }
 }
 
 void CheckIsPictureSizedFile(const QString& path, const struct stat& status) {
-    const QString kind = KindOtherThanFile(status.st_mode);
-    if (!kind.isEmpty())
-        Fail(QStringLiteral("\"%1\" não é um arquivo de imagem, e sim %2")
-                 .arg(ShownFileName(path), kind));
+    const QString notAFile = NotAFile(status.st_mode, ShownFileName(path));
+    if (!notAFile.isEmpty())
+        Fail(notAFile);
     if (status.st_size == 0)
-        Fail(QStringLiteral("O arquivo \"%1\" está vazio").arg(ShownFileName(path)));
+        Fail(QCoreApplication::translate("TPictureFile", "O arquivo \"%1\" está vazio")
+                 .arg(ShownFileName(path)));
     if (status.st_size > kMaxPictureFileBytes)
-        Fail(QStringLiteral("O arquivo \"%1\" tem %2 MB; o Mirelda abre arquivos de imagem de "
-                            "até %3 MB")
+        Fail(QCoreApplication::translate("TPictureFile",
+                                         "O arquivo \"%1\" tem %2 MB; o Mirelda abre arquivos "
+                                         "de imagem de até %3 MB")
                  .arg(ShownFileName(path), Megabytes(status.st_size),
                       Megabytes(kMaxPictureFileBytes)));
 }
@@ -105,8 +122,9 @@ std::unique_ptr<QFile> OpenPictureFileForReading(const QString& path) {
                     QFileDevice::AutoCloseHandle)) {
         const int error = errno;
         ::close(fd);
-        Fail(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
-                 .arg(ShownFileName(path), SystemReason(error, file->errorString())));
+        Fail(
+            QCoreApplication::translate("TPictureFile", "Não foi possível ler o arquivo \"%1\": %2")
+                .arg(ShownFileName(path), SystemReason(error, file->errorString())));
     }
     return file;
 }
@@ -120,16 +138,21 @@ QByteArray ReadPictureFile(const QString& path) {
     qint64 got = 0;
     while (got < expected) {
         const qint64 n = file->read(bytes.data() + got, expected - got);
-        if (n < 0)
-            Fail(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
-                     .arg(ShownFileName(path), SystemReason(errno, file->errorString())));
+        if (n < 0) {
+            // Taken before the message is looked up, which may touch errno.
+            const int error = errno;
+            Fail(QCoreApplication::translate("TPictureFile",
+                                             "Não foi possível ler o arquivo \"%1\": %2")
+                     .arg(ShownFileName(path), SystemReason(error, file->errorString())));
+        }
         if (n == 0)
             break;
         got += n;
     }
     bytes.truncate(got);
     if (bytes.isEmpty())
-        Fail(QStringLiteral("O arquivo \"%1\" está vazio").arg(ShownFileName(path)));
+        Fail(QCoreApplication::translate("TPictureFile", "O arquivo \"%1\" está vazio")
+                 .arg(ShownFileName(path)));
     return bytes;
 }
 

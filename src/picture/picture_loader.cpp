@@ -7,6 +7,7 @@
 #include "work/region.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
@@ -85,8 +86,9 @@ void CheckDecodedSize(QSize declared, QImage::Format format, const QString& name
         return;
     const qint64 bytes = qint64(declared.width()) * declared.height() * BytesPerPixel(format);
     if (bytes > kMaxDecodedBytes)
-        Fail(QStringLiteral("A imagem \"%1\" tem %2 × %3 pixels e precisaria de %4 MB de "
-                            "memória para ser aberta; o limite é de %5 MB")
+        Fail(QCoreApplication::translate("TPictureLoader",
+                                         "A imagem \"%1\" tem %2 × %3 pixels e precisaria de "
+                                         "%4 MB de memória para ser aberta; o limite é de %5 MB")
                  .arg(name)
                  .arg(declared.width())
                  .arg(declared.height())
@@ -114,12 +116,14 @@ THeader CheckedHeader(QImageReader& reader, QIODevice& device, const QString& na
     const QByteArray& format = header.Format;
     const QString accepted = SupportedPictureFormats().join(QStringLiteral(", "));
     if (format.isEmpty())
-        Fail(QStringLiteral("O arquivo \"%1\" não contém uma imagem que o Mirelda reconheça. "
-                            "Formatos aceitos: %2")
+        Fail(QCoreApplication::translate("TPictureLoader",
+                                         "O arquivo \"%1\" não contém uma imagem que o Mirelda "
+                                         "reconheça. Formatos aceitos: %2")
                  .arg(name, accepted));
     if (!SupportedPictureFormats().contains(QString::fromLatin1(format)))
-        Fail(QStringLiteral("O arquivo \"%1\" contém uma imagem no formato %2, que o Mirelda não "
-                            "abre. Formatos aceitos: %3")
+        Fail(QCoreApplication::translate("TPictureLoader",
+                                         "O arquivo \"%1\" contém uma imagem no formato %2, que "
+                                         "o Mirelda não abre. Formatos aceitos: %3")
                  .arg(name, FormatName(format), accepted));
 
     header.PixelFormat = DecodedPixelFormat(reader, format);
@@ -184,9 +188,11 @@ bool ReadsExactly(const QByteArray& format) {
 QString DamageOf(const TReadEndWatch& watch, const TDecoderWarnings& warnings,
                  const QByteArray& format) {
     if (watch.ReadsPastEnd() > 0 || (ReadsExactly(format) && watch.ReadsAcrossEnd() > 0))
-        return QStringLiteral("o arquivo termina antes do fim da imagem");
+        return QCoreApplication::translate("TPictureLoader",
+                                           "o arquivo termina antes do fim da imagem");
     if (warnings.SawCorruption())
-        return QStringLiteral("o decodificador encontrou dados corrompidos");
+        return QCoreApplication::translate("TPictureLoader",
+                                           "o decodificador encontrou dados corrompidos");
     return QString();
 }
 
@@ -248,9 +254,13 @@ QString PictureFileFilter() {
     patterns << QStringLiteral("*.pdf") << QStringLiteral("*.PDF");
     // Work files open from the same dialog, in the first list and on their own.
     patterns << QStringLiteral("*.mirelda") << QStringLiteral("*.MIRELDA");
-    return QStringLiteral("Imagens, PDF e trabalhos (%1);;Trabalho do Mirelda (*.mirelda "
-                          "*.MIRELDA);;Todos os arquivos (*)")
-        .arg(patterns.join(u' '));
+    return QCoreApplication::translate("TPictureLoader", "Imagens, PDF e trabalhos (%1)")
+               .arg(patterns.join(u' ')) +
+           QStringLiteral(";;") +
+           QCoreApplication::translate("TPictureLoader",
+                                       "Trabalho do Mirelda (*.mirelda *.MIRELDA)") +
+           QStringLiteral(";;") +
+           QCoreApplication::translate("TPictureLoader", "Todos os arquivos (*)");
 }
 
 bool PictureAreaAccepted(QSize area) {
@@ -258,8 +268,9 @@ bool PictureAreaAccepted(QSize area) {
 }
 
 QString PictureAreaRefusal(QSize area) {
-    return QStringLiteral("Uma área de figura de %1 × %2 pixels precisaria de %3 MB de memória "
-                          "para cada figura; o limite é de %4 MB")
+    return QCoreApplication::translate("TPictureLoader",
+                                       "Uma área de figura de %1 × %2 pixels precisaria de %3 MB "
+                                       "de memória para cada figura; o limite é de %4 MB")
         .arg(area.width())
         .arg(area.height())
         .arg(Megabytes(qint64(area.width()) * area.height() * 4), Megabytes(kMaxDecodedBytes));
@@ -289,7 +300,8 @@ TLoadedPicture LoadPictureStretched(const QString& path, QSize size) {
 
 TLoadedPicture LoadPictureStretched(QIODevice& device, const QString& name, QSize size) {
     if (device.size() == 0)
-        Fail(QStringLiteral("O arquivo \"%1\" está vazio").arg(name));
+        Fail(
+            QCoreApplication::translate("TPictureLoader", "O arquivo \"%1\" está vazio").arg(name));
     CheckStretchedSize(size);
     TReadEndWatch watch(device);
     QImageReader reader(&watch);
@@ -306,11 +318,15 @@ TLoadedPicture LoadPictureStretched(QIODevice& device, const QString& name, QSiz
         const bool read = reader.read(&decoded);
         damage = DamageOf(watch, warnings, format);
         if (!read)
-            Fail(QStringLiteral("A imagem \"%1\" (%2) está danificada e não pôde ser lida")
+            Fail(QCoreApplication::translate("TPictureLoader",
+                                             "A imagem \"%1\" (%2) está danificada e não pôde "
+                                             "ser lida")
                      .arg(name, FormatName(format)));
     }
     if (decoded.isNull() || decoded.width() <= 0 || decoded.height() <= 0)
-        Fail(QStringLiteral("A imagem \"%1\" (%2) não tem nenhum pixel que possa ser mostrado")
+        Fail(QCoreApplication::translate("TPictureLoader",
+                                         "A imagem \"%1\" (%2) não tem nenhum pixel que possa "
+                                         "ser mostrado")
                  .arg(name, FormatName(format)));
     return Loaded(std::move(decoded), size, damage);
 }
@@ -324,7 +340,9 @@ TLoadedPicture LoadPictureFromBytes(const QByteArray& bytes, const QString& name
 
 TLoadedPicture LoadPictureFromImage(QImage image, const QString& name, QSize size) {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
-        Fail(QStringLiteral("A imagem \"%1\" não tem nenhum pixel que possa ser mostrado")
+        Fail(QCoreApplication::translate("TPictureLoader",
+                                         "A imagem \"%1\" não tem nenhum pixel que possa ser "
+                                         "mostrado")
                  .arg(name));
     // The same limit as for a file: the picture becomes 32-bit whatever its
     // format, so a 1-bit picture of 30000 x 30000 is refused here, before the

@@ -4,6 +4,8 @@
 #include "picture/pdf_loader.h"
 #include "ui/shared_bytes_qt.h"
 
+#include <QCoreApplication>
+
 TLoadedPicture LoadSource(const QByteArray& bytes, const TPictureSource& source,
                           const QString& name, QSize area, const TPdfWaitBox& waitBox,
                           const QImage& decoded) {
@@ -35,7 +37,9 @@ TOriginal KeptOriginal(const TLoadedPicture& loaded, const TPictureSource& sourc
     // decoded once before decode the same again.
     const QSize size = original.size();
     return TOriginal([bytes, size] {
-        return PixelsOf(
-            LoadPictureFromBytes(ByteArrayOf(bytes), QStringLiteral("figura"), size).Original);
+        return PixelsOf(LoadPictureFromBytes(ByteArrayOf(bytes),
+                                             QCoreApplication::translate("TSourceLoader", "figura"),
+                                             size)
+                            .Original);
     });
 }

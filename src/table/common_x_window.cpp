@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 #include "ui/icons.h"
+#include "ui/language.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -56,7 +57,7 @@ void ShowCommonXTable(TDialogs& dialogs, QWidget* parent, const std::vector<TCur
     try {
         table = BuildCommonXTable(curves, *request, xScale, yScale, decimalSeparator);
     } catch (const TCommonXInputError& refused) {
-        dialogs.Error(parent, QString::fromStdString(refused.what()));
+        dialogs.Error(parent, ErrorText(refused));
         return;
     }
     TCommonXWindow window(dialogs, std::move(table), std::move(decimalSeparator), parent);
@@ -67,13 +68,13 @@ TCommonXWindow::TCommonXWindow(TDialogs& dialogs, TCommonXTable table, std::stri
                                QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), table_(std::move(table)),
       decimalSeparator_(std::move(decimalSeparator)) {
-    setWindowTitle(QStringLiteral("Tabela em x comuns"));
+    setWindowTitle(tr("Tabela em x comuns"));
     resize(kOpeningWidth, kOpeningHeight);
 
-    btnCopia = Button(QStringLiteral("Copiar"), CopyPicture(),
-                      QStringLiteral("Copiar para área de transferência"), "btnCopia", this);
-    btnSalva = Button(QStringLiteral("Salvar"), DiskettePicture(),
-                      QStringLiteral("Salvar em arquivo CSV"), "btnSalva", this);
+    btnCopia = Button(tr("Copiar"), CopyPicture(), tr("Copiar para área de transferência"),
+                      "btnCopia", this);
+    btnSalva =
+        Button(tr("Salvar"), DiskettePicture(), tr("Salvar em arquivo CSV"), "btnSalva", this);
     connect(btnCopia, &QPushButton::clicked, this,
             [this] { RunHandler(dialogs_, this, [this] { Copy(); }); });
     connect(btnSalva, &QPushButton::clicked, this,

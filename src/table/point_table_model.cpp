@@ -56,9 +56,11 @@ QVariant TPointTableModel::headerData(int section, Qt::Orientation orientation, 
     const bool names = HasCurveColumn() && section == 0;
     if (role == kNameColumnRole)
         return names;
+    // The grid names the curve column in the user's language; the files keep
+    // kCurveHeader.
     if (role == Qt::DisplayRole)
-        return QString::fromLatin1(names ? kCurveHeader
-                                         : kHeaders[section - (HasCurveColumn() ? 1 : 0)]);
+        return names ? tr("curva")
+                     : QString::fromLatin1(kHeaders[section - (HasCurveColumn() ? 1 : 0)]);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     return {};

@@ -16,8 +16,9 @@ struct TCurveRows {
     std::vector<std::int32_t> Ends;
 };
 
-// The header of the curve column, and the role that tells a column of names
-// from one of numbers (true for names), as the text and CSV writers ask.
+// The header of the curve column in the text and CSV files, whatever the
+// language (the grid shows it translated), and the role that tells a column
+// of names from one of numbers (true for names), as those writers ask.
 inline const char* const kCurveHeader = "curva";
 inline constexpr int kNameColumnRole = Qt::UserRole + 1;
 

@@ -33,7 +33,9 @@ constexpr int kFirstRowHeight = 30;
 constexpr int kButtonSize = 65;
 constexpr int kPictureSize = 52;
 
-const char* const kOrdemItems[3] = {"eixo x", "eixo y", "clique"};
+const char* const kOrdemItems[3] = {QT_TRANSLATE_NOOP("Tf_tabela", "eixo x"),
+                                    QT_TRANSLATE_NOOP("Tf_tabela", "eixo y"),
+                                    QT_TRANSLATE_NOOP("Tf_tabela", "clique")};
 
 QByteArray BytesOfType(const QAbstractItemModel& table, const QString& fileType) {
     if (fileType == kCsvFileType)
@@ -49,7 +51,7 @@ Tf_tabela::Tf_tabela(TDialogs& dialogs, std::string decimalSeparator, QWidget* p
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       dialogs_(dialogs), decimalSeparator_(std::move(decimalSeparator)) {
-    setWindowTitle(QStringLiteral("Tabela"));
+    setWindowTitle(tr("Tabela"));
     setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
     QFont font(QStringLiteral("Tahoma"));
@@ -112,7 +114,7 @@ void Tf_tabela::BuildButtons() {
     btnCopia->setGeometry(5, 9, kButtonSize, kButtonSize);
     btnCopia->setIcon(QIcon(CopyPicture()));
     btnCopia->setIconSize(QSize(kPictureSize, kPictureSize));
-    btnCopia->setToolTip(QStringLiteral("Copiar para área de transferência"));
+    btnCopia->setToolTip(tr("Copiar para área de transferência"));
     btnCopia->setAutoDefault(false);
     connect(btnCopia, &QPushButton::clicked, this, &Tf_tabela::btnCopiaClick);
 
@@ -121,29 +123,29 @@ void Tf_tabela::BuildButtons() {
     btnSalvaTxt->setGeometry(76, 9, kButtonSize, kButtonSize);
     btnSalvaTxt->setIcon(QIcon(DiskettePicture()));
     btnSalvaTxt->setIconSize(QSize(kPictureSize, kPictureSize));
-    btnSalvaTxt->setToolTip(QStringLiteral("Salvar em arquivo texto"));
+    btnSalvaTxt->setToolTip(tr("Salvar em arquivo texto"));
     btnSalvaTxt->setAutoDefault(false);
     connect(btnSalvaTxt, &QPushButton::clicked, this, &Tf_tabela::btnSalvaTxtClick);
 
     // In the column a table of several curves adds, right of "Ordem por:".
-    btnXComuns = new QPushButton(QStringLiteral("Tabela em\nx &comuns"), this);
+    btnXComuns = new QPushButton(tr("Tabela em\nx &comuns"), this);
     btnXComuns->setObjectName(QStringLiteral("btnXComuns"));
     btnXComuns->setGeometry(kClientWidth + 2, 9, kColumnWidth - 8, kButtonSize);
-    btnXComuns->setToolTip(QStringLiteral("Tabela em x comuns"));
-    btnXComuns->setAccessibleName(QStringLiteral("Tabela em x comuns"));
+    btnXComuns->setToolTip(tr("Tabela em x comuns"));
+    btnXComuns->setAccessibleName(tr("Tabela em x comuns"));
     btnXComuns->setAutoDefault(false);
     btnXComuns->hide();
     connect(btnXComuns, &QPushButton::clicked, this, &Tf_tabela::btnXComunsClick);
 }
 
 void Tf_tabela::BuildOrdem() {
-    gboxOrdem = new QGroupBox(QStringLiteral("Ordem por:"), this);
+    gboxOrdem = new QGroupBox(tr("Ordem por:"), this);
     gboxOrdem->setObjectName(QStringLiteral("gboxOrdem"));
     gboxOrdem->setGeometry(146, 0, 73, 82);
     ordemGroup = new QButtonGroup(this);
     ordemGroup->setObjectName(QStringLiteral("ordemGroup"));
     for (int i = 0; i < 3; ++i) {
-        auto* item = new QRadioButton(QString::fromUtf8(kOrdemItems[i]), gboxOrdem);
+        auto* item = new QRadioButton(tr(kOrdemItems[i]), gboxOrdem);
         item->setObjectName(QStringLiteral("ordemItems%1").arg(i));
         item->setGeometry(8, 16 + 20 * i, 60, 20);
         ordemGroup->addButton(item, i);
@@ -255,9 +257,8 @@ void Tf_tabela::AtualizaTabela() {
 }
 
 void Tf_tabela::CopiaTransf() {
-    const std::optional<QString> text =
-        WithWaitBox(dialogs_, this, QStringLiteral("Copiando a tabela..."),
-                    [this] { return ClipboardText(*model_); });
+    const std::optional<QString> text = WithWaitBox(dialogs_, this, tr("Copiando a tabela..."),
+                                                    [this] { return ClipboardText(*model_); });
     if (text)
         QGuiApplication::clipboard()->setText(*text);
 }
@@ -269,9 +270,9 @@ void Tf_tabela::SalvaTxt() {
     if (path.isEmpty())
         return;
     const QString fileType = lastSave_.FileType;
-    const std::optional<QByteArray> bytes = WithWaitBox(
-        dialogs_, this, QStringLiteral("Preparando \"%1\"...").arg(QFileInfo(path).fileName()),
-        [this, &fileType] { return BytesOfType(*model_, fileType); });
+    const std::optional<QByteArray> bytes =
+        WithWaitBox(dialogs_, this, tr("Preparando \"%1\"...").arg(QFileInfo(path).fileName()),
+                    [this, &fileType] { return BytesOfType(*model_, fileType); });
     if (bytes)
         WriteFileSafely(path, *bytes);
 }

@@ -8,9 +8,11 @@ class QWidget;
 class TDialogs;
 
 // The CSV file types as the save dialogs name them: for data tools, and for
-// spreadsheets of a comma locale.
-inline const QString kCsvFileType = QStringLiteral("CSV (*.csv)");
-inline const QString kCsvDecimalCommaFileType = QStringLiteral("CSV com vírgula decimal (*.csv)");
+// spreadsheets of a comma locale. Like kTextFileType, the names they are
+// known by: the save dialog shows them translated.
+inline const QString kCsvFileType = QString::fromUtf8(QT_TRANSLATE_NOOP("TDialogs", "CSV (*.csv)"));
+inline const QString kCsvDecimalCommaFileType =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("TDialogs", "CSV com vírgula decimal (*.csv)"));
 
 // The last file a table window saved: offered again at the next save.
 struct TLastSave {

@@ -6,6 +6,7 @@
 #include "ui/system_reason.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,11 @@
 
 namespace {
 
+// The file's header, not the grid's: the curve column keeps its one name in
+// every language, so that a file reads the same whoever wrote it.
 QString HeaderText(const QAbstractItemModel& table, int column) {
+    if (table.headerData(column, Qt::Horizontal, kNameColumnRole).toBool())
+        return QString::fromLatin1(kCurveHeader);
     return table.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
@@ -78,7 +83,7 @@ QByteArray PointsFileBytes(const QAbstractItemModel& table, const TPointTableMod
 // change it.
 [[noreturn]] void ThrowWriteError(const QString& path, int error, const QString& systemText) {
     const QString message =
-        QStringLiteral("Não foi possível gravar \"%1\": %2")
+        QCoreApplication::translate("TTableText", "Não foi possível gravar \"%1\": %2")
             .arg(QDir::toNativeSeparators(path), SystemReason(error, systemText));
     throw std::runtime_error(message.toStdString());
 }

@@ -15,7 +15,7 @@ inline constexpr qsizetype kTypicalRowLength = 24;
 
 // Both texts are built from the table's cells as the grid shows them: the
 // horizontal header ("X", "Y"; "curva", "X", "Y" in a table of several
-// curves) and then every row. The rows of a model of points
+// curves, "curva" in every language) and then every row. The rows of a model of points
 // (TPointTableModel) are written straight from its points on every processor:
 // the same bytes, without a QString per cell.
 

@@ -30,18 +30,17 @@ QRadioButton* Choice(const QString& text, const char* name, QWidget* parent) {
 TCommonXDialog::TCommonXDialog(const QStringList& curveNames, TScaleKind xScale,
                                const TCommonXRequest& proposal, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Tabela em x comuns"));
+    setWindowTitle(tr("Tabela em x comuns"));
     const bool logarithmic = xScale == TScaleKind::Logarithmic;
 
-    rbIntervalo = Choice(QStringLiteral("Intervalo de x"), "rbIntervalo", this);
+    rbIntervalo = Choice(tr("Intervalo de x"), "rbIntervalo", this);
     edDo = Field("edDo", proposal.From, this);
     edAte = Field("edAte", proposal.To, this);
-    rbPasso = Choice(logarithmic ? QStringLiteral("Passo (fator):") : QStringLiteral("Passo:"),
-                     "rbPasso", this);
+    rbPasso = Choice(logarithmic ? tr("Passo (fator):") : tr("Passo:"), "rbPasso", this);
     edPasso = Field("edPasso", proposal.Step, this);
-    rbQuantidade = Choice(QStringLiteral("Quantidade:"), "rbQuantidade", this);
+    rbQuantidade = Choice(tr("Quantidade:"), "rbQuantidade", this);
     edQuantidade = Field("edQuantidade", proposal.Count, this);
-    rbCurva = Choice(QStringLiteral("x de uma curva:"), "rbCurva", this);
+    rbCurva = Choice(tr("x de uma curva:"), "rbCurva", this);
     cbCurva = new QComboBox(this);
     cbCurva->setObjectName(QStringLiteral("cbCurva"));
     cbCurva->addItems(curveNames);
@@ -60,9 +59,9 @@ TCommonXDialog::TCommonXDialog(const QStringList& curveNames, TScaleKind xScale,
 
     auto* grid = new QGridLayout;
     grid->addWidget(rbIntervalo, 0, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Do:"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Do:"), this), 1, 0);
     grid->addWidget(edDo, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Até:"), this), 1, 2);
+    grid->addWidget(new QLabel(tr("Até:"), this), 1, 2);
     grid->addWidget(edAte, 1, 3);
     grid->addWidget(rbPasso, 2, 0);
     grid->addWidget(edPasso, 2, 1);
@@ -70,8 +69,8 @@ TCommonXDialog::TCommonXDialog(const QStringList& curveNames, TScaleKind xScale,
     grid->addWidget(edQuantidade, 2, 3);
     int row = 3;
     if (logarithmic) {
-        auto* hint = new QLabel(QStringLiteral("O eixo x é logarítmico: o passo é o fator entre "
-                                               "dois valores de x vizinhos (2 dá 1, 2, 4, 8...)."),
+        auto* hint = new QLabel(tr("O eixo x é logarítmico: o passo é o fator entre "
+                                   "dois valores de x vizinhos (2 dá 1, 2, 4, 8...)."),
                                 this);
         hint->setWordWrap(true);
         grid->addWidget(hint, row++, 0, 1, 4);
@@ -81,8 +80,8 @@ TCommonXDialog::TCommonXDialog(const QStringList& curveNames, TScaleKind xScale,
     rbCurva->setEnabled(!curveNames.isEmpty());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancelar"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -4,6 +4,7 @@
 #include "colorscan/constants.h"
 #include "curves/common_x_request.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,11 +12,23 @@
 
 class QWidget;
 
+// The file types below are the names the program and the seam know them by,
+// in Portuguese whatever the language; a dialog shows each translated
+// (context "TDialogs", see FileTypeShown) and gives back the name it was
+// offered, so that a type chosen can be told by comparing it with these.
+
 // The file type of the text file, as the save dialogs name it.
-inline const QString kTextFileType = QStringLiteral("Arquivo texto (*.txt)");
+inline const QString kTextFileType =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("TDialogs", "Arquivo texto (*.txt)"));
 
 // The file type of Mirelda's work file, as the dialogs name it.
-inline const QString kWorkFileType = QStringLiteral("Trabalho do Mirelda (*.mirelda)");
+inline const QString kWorkFileType =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("TDialogs", "Trabalho do Mirelda (*.mirelda)"));
+
+// A file type as a dialog shows it: in the user's language.
+inline QString FileTypeShown(const QString& fileType) {
+    return QCoreApplication::translate("TDialogs", fileType.toUtf8().constData());
+}
 
 // The extension of a file type's pattern: "csv" for "CSV (*.csv)".
 inline QString FileTypeSuffix(const QString& fileType) {
@@ -52,7 +65,8 @@ public:
     // The save dialog of the result table offering fileTypes (kTextFileType
     // and the like; the suffix of the type chosen is appended to a bare name,
     // overwrite confirmed); empty when cancelled. fileType selects the type at
-    // opening (the first when empty or not offered) and gets the one chosen.
+    // opening (the first when empty or not offered) and gets the one chosen,
+    // as it was offered: the dialog shows each type translated (FileTypeShown).
     // lastName is the name offered: a path opens its folder, a bare name (the
     // pattern "*.txt" before the first save) is only put in the name box.
     virtual QString SaveFileOfType(QWidget* parent, const QString& lastName,

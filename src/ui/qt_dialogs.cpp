@@ -67,7 +67,7 @@ bool IsNamePattern(const QString& name) {
 } // namespace
 
 QString TQtDialogs::OpenPictureFile(QWidget* parent) {
-    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Abrir figura"),
+    const QString path = QFileDialog::getOpenFileName(parent, tr("Abrir figura"),
                                                       lastPictureFolder_, pictureFilter_);
     if (!path.isEmpty())
         lastPictureFolder_ = QFileInfo(path).absolutePath();
@@ -122,8 +122,7 @@ std::optional<TColor> TQtDialogs::ChooseColor(QWidget* parent, TColor initial) {
 
 QString TQtDialogs::SaveFileOfType(QWidget* parent, const QString& lastName,
                                    const QStringList& fileTypes, QString& fileType) {
-    return SaveDialog(parent, QStringLiteral("Salvar tabela"), lastName, fileTypes, fileType,
-                      lastTextFolder_);
+    return SaveDialog(parent, tr("Salvar tabela"), lastName, fileTypes, fileType, lastTextFolder_);
 }
 
 QString TQtDialogs::SaveDialog(QWidget* parent, const QString& title, const QString& lastName,
@@ -132,9 +131,13 @@ QString TQtDialogs::SaveDialog(QWidget* parent, const QString& title, const QStr
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(fileTypes);
+    // Shown in the user's language; the type chosen is given back as offered.
+    QStringList shown;
+    for (const QString& type : fileTypes)
+        shown << FileTypeShown(type);
+    dialog.setNameFilters(shown);
     const QString opening = fileTypes.contains(fileType) ? fileType : fileTypes.value(0);
-    dialog.selectNameFilter(opening);
+    dialog.selectNameFilter(FileTypeShown(opening));
     // A bare name gets the extension of the type chosen, whichever it is when
     // the name is accepted.
     dialog.setDefaultSuffix(FileTypeSuffix(opening));
@@ -161,18 +164,18 @@ QString TQtDialogs::SaveDialog(QWidget* parent, const QString& title, const QStr
         path = dialog.selectedFiles().constFirst();
     } while (IsNamePattern(QFileInfo(path).fileName()));
     lastFolder = QFileInfo(path).absolutePath();
-    fileType = dialog.selectedNameFilter();
+    const qsizetype chosen = shown.indexOf(dialog.selectedNameFilter());
+    fileType = chosen >= 0 ? fileTypes[chosen] : opening;
     return path;
 }
 
 std::optional<int> TQtDialogs::ChoosePage(QWidget* parent, const QString& name, int pageCount) {
     QInputDialog box(parent);
-    box.setWindowTitle(QStringLiteral("Página do PDF"));
+    box.setWindowTitle(tr("Página do PDF"));
     box.setInputMode(QInputDialog::IntInput);
     box.setIntRange(1, pageCount);
     box.setIntValue(1);
-    box.setLabelText(
-        QStringLiteral("O PDF \"%1\" tem %2 páginas. Qual delas abrir?").arg(name).arg(pageCount));
+    box.setLabelText(tr("O PDF \"%1\" tem %2 páginas. Qual delas abrir?").arg(name).arg(pageCount));
     WrapPrompt(box);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -194,15 +197,15 @@ TDialogs::TAnswer TQtDialogs::AskYesNoCancel(QWidget* parent, const QString& tex
 
 QString TQtDialogs::SaveWorkFile(QWidget* parent, const QString& lastName) {
     QString fileType;
-    return SaveDialog(parent, QStringLiteral("Salvar trabalho"), lastName, {kWorkFileType},
-                      fileType, lastWorkFolder_);
+    return SaveDialog(parent, tr("Salvar trabalho"), lastName, {kWorkFileType}, fileType,
+                      lastWorkFolder_);
 }
 
 bool TQtDialogs::WaitBox(QWidget* parent, const QString& text, const std::function<bool()>& done) {
     if (done())
         return true;
     // A busy bar (no range): how long is left is not known.
-    QProgressDialog box(QString(), QStringLiteral("Cancelar"), 0, 0, parent);
+    QProgressDialog box(QString(), tr("Cancelar"), 0, 0, parent);
     // Its text wraps as the message boxes' does, the file's name kept whole.
     box.setLabel(new TWrappingLabel(text, kTextWidth));
     box.setWindowTitle(kTitle);

@@ -8,6 +8,8 @@
 // The dialogs seam on Qt's standard dialogs and message boxes. Boxes are
 // titled "Mirelda"; the open dialog starts in the folder of the last picture.
 class TQtDialogs : public TDialogs {
+    Q_DECLARE_TR_FUNCTIONS(TQtDialogs)
+
 public:
     // pictureFilter: the open dialog's list of file kinds.
     explicit TQtDialogs(QString pictureFilter = QString())

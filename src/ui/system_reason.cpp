@@ -1,6 +1,7 @@
-// The common errno values in Portuguese.
+// The common errno values in the program's language.
 #include "ui/system_reason.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -12,26 +13,26 @@ struct TReason {
     const char* Text;
 };
 
-// What a save or a read meets in practice; the rarer ones keep the system's
-// English, which at least can be looked up.
+// What a save or a read meets in practice, in the program's language; the rarer
+// ones keep the system's English, which at least can be looked up.
 const TReason kReasons[] = {
-    {EPERM, "operação não permitida"},
-    {ENOENT, "o arquivo ou a pasta não existe"},
-    {EIO, "erro de leitura ou gravação no dispositivo"},
-    {EACCES, "permissão negada"},
-    {EBUSY, "o arquivo está em uso"},
-    {EEXIST, "o arquivo já existe"},
-    {ENOTDIR, "uma parte do caminho não é uma pasta"},
-    {EISDIR, "é uma pasta"},
-    {ENFILE, "há arquivos abertos demais no sistema"},
-    {EMFILE, "há arquivos abertos demais"},
-    {ETXTBSY, "o arquivo está em uso"},
-    {EFBIG, "o arquivo ficaria grande demais"},
-    {ENOSPC, "não há espaço livre no disco"},
-    {EROFS, "o sistema de arquivos é somente leitura"},
-    {ENAMETOOLONG, "o nome do arquivo é longo demais"},
-    {ELOOP, "há links simbólicos demais no caminho"},
-    {EDQUOT, "a cota de disco foi excedida"},
+    {EPERM, QT_TRANSLATE_NOOP("TSystemReason", "operação não permitida")},
+    {ENOENT, QT_TRANSLATE_NOOP("TSystemReason", "o arquivo ou a pasta não existe")},
+    {EIO, QT_TRANSLATE_NOOP("TSystemReason", "erro de leitura ou gravação no dispositivo")},
+    {EACCES, QT_TRANSLATE_NOOP("TSystemReason", "permissão negada")},
+    {EBUSY, QT_TRANSLATE_NOOP("TSystemReason", "o arquivo está em uso")},
+    {EEXIST, QT_TRANSLATE_NOOP("TSystemReason", "o arquivo já existe")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("TSystemReason", "uma parte do caminho não é uma pasta")},
+    {EISDIR, QT_TRANSLATE_NOOP("TSystemReason", "é uma pasta")},
+    {ENFILE, QT_TRANSLATE_NOOP("TSystemReason", "há arquivos abertos demais no sistema")},
+    {EMFILE, QT_TRANSLATE_NOOP("TSystemReason", "há arquivos abertos demais")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("TSystemReason", "o arquivo está em uso")},
+    {EFBIG, QT_TRANSLATE_NOOP("TSystemReason", "o arquivo ficaria grande demais")},
+    {ENOSPC, QT_TRANSLATE_NOOP("TSystemReason", "não há espaço livre no disco")},
+    {EROFS, QT_TRANSLATE_NOOP("TSystemReason", "o sistema de arquivos é somente leitura")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("TSystemReason", "o nome do arquivo é longo demais")},
+    {ELOOP, QT_TRANSLATE_NOOP("TSystemReason", "há links simbólicos demais no caminho")},
+    {EDQUOT, QT_TRANSLATE_NOOP("TSystemReason", "a cota de disco foi excedida")},
 };
 
 } // namespace
@@ -45,6 +46,6 @@ QString SystemReason(int error, const QString& systemText) {
         return systemText;
     for (const TReason& reason : kReasons)
         if (reason.Error == error)
-            return QString::fromUtf8(reason.Text);
+            return QCoreApplication::translate("TSystemReason", reason.Text);
     return errorsText;
 }
