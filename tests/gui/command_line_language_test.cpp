@@ -1,7 +1,9 @@
 // The command line in the language asked for: --help, the errors and --extract's lines in English
 // with --lang en or MIRELDA_LANG=en, and in Portuguese, exactly as ever, otherwise.
+#include "batch/picture_list.h"
 #include "extract_fixture.h"
 #include "gui_test_support.h"
+#include "workfile/work_file.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -195,6 +197,8 @@ private slots:
     void refusalsInEitherLanguage();
     void extractLinesInEitherLanguage_data();
     void extractLinesInEitherLanguage();
+    void aNameHoldingAPlaceholderStaysAsItIs_data();
+    void aNameHoldingAPlaceholderStaysAsItIs();
 };
 
 // Without its English in i18n/mirelda_en.ts nothing below can be English.
@@ -455,6 +459,49 @@ void CommandLineLanguageTest::extractLinesInEitherLanguage() {
     QCOMPARE(statuses, (QStringList{"chart1.png skipped", "chart1.png written",
                                     "chart2.png skipped", "chart2.png written",
                                     "other/chart1.png failed", "other/chart1.png failed"}));
+}
+
+// Each text takes its values in one pass, so that a "%2" in a name is not
+// taken for the place of the next value; the Portuguese is what it always
+// was for any other name.
+void CommandLineLanguageTest::aNameHoldingAPlaceholderStaysAsItIs_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("expected");
+    auto listRefusal = [](const QByteArray& bytes) {
+        try {
+            TPictureListParser parser(QStringLiteral("lista%2.txt"));
+            parser.Feed(bytes.constData(), bytes.size());
+            parser.Finish();
+        } catch (const TPictureListError& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    QTest::newRow("a null byte") << listRefusal(QByteArray("a.png\nb\0.png", 12))
+                                 << "a lista de figuras \"lista%2.txt\" tem um byte nulo na linha "
+                                    "2; não é uma lista de nomes";
+    QTest::newRow("a name too long")
+        << listRefusal(QByteArray(kMaxPictureListLine + 1, 'x') + '\n')
+        << "a lista de figuras \"lista%2.txt\" tem na linha 1 um nome de mais de 4096 bytes";
+    QByteArray newer = WorkFileBytes(ChartWork(Chart(0)), PngOf(Chart(0)));
+    QVERIFY(newer.contains("\"version\":2,"));
+    newer.replace("\"version\":2,", "\"version\":3,");
+    QString refusal;
+    try {
+        ReadWorkFile(newer, QStringLiteral("novo%2%3.mirelda"));
+    } catch (const TWorkFileError& e) {
+        refusal = QString::fromUtf8(e.what());
+    }
+    QTest::newRow("a newer work file")
+        << refusal
+        << "O arquivo de trabalho \"novo%2%3.mirelda\" foi salvo por uma versão mais nova do "
+           "Mirelda (formato 3); esta versão lê até o formato 2.";
+}
+
+void CommandLineLanguageTest::aNameHoldingAPlaceholderStaysAsItIs() {
+    QFETCH(QString, message);
+    QFETCH(QString, expected);
+    QCOMPARE(message, expected);
 }
 
 QTEST_GUILESS_MAIN(CommandLineLanguageTest)
