@@ -32,28 +32,35 @@ constexpr qint64 kMaxMemoryMebibytes = qint64(1) << 20;
 // few enough threads that no system refuses them.
 constexpr int kMaxJobs = 256;
 
+// Its texts are made once the language's translations are installed: a
+// command line is built only after them.
 struct TCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(TCommandLine)
+
+public:
     QCommandLineParser parser;
-    QCommandLineOption help{{"h", "help"}, "Mostra esta ajuda e sai."};
-    QCommandLineOption version{{"v", "version"}, "Mostra a versão do Mirelda e sai."};
+    QCommandLineOption help{{"h", "help"}, tr("Mostra esta ajuda e sai.")};
+    QCommandLineOption version{{"v", "version"}, tr("Mostra a versão do Mirelda e sai.")};
     QCommandLineOption extract{
-        "extract", "Sem janela: repete em cada figura a busca por cor de cada curva.", "trabalho"};
-    QCommandLineOption output{"output", "Com --extract: a pasta das tabelas (a atual, se omitida).",
-                              "pasta"};
-    QCommandLineOption memory{
-        "memory",
-        QStringLiteral("Com --extract: a memória das figuras, em MiB (%1, se omitida).")
-            .arg(kDefaultExtractMemory / kMebibyte),
-        "MiB"};
-    QCommandLineOption filesFrom{
-        "files-from", "Com --extract: lê mais figuras da lista, um nome por linha.", "lista"};
+        "extract", tr("Sem janela: repete em cada figura a busca por cor de cada curva."),
+        tr("trabalho")};
+    QCommandLineOption output{
+        "output", tr("Com --extract: a pasta das tabelas (a atual, se omitida)."), tr("pasta")};
+    QCommandLineOption memory{"memory",
+                              tr("Com --extract: a memória das figuras, em MiB (%1, se omitida).")
+                                  .arg(kDefaultExtractMemory / kMebibyte),
+                              "MiB"};
+    QCommandLineOption filesFrom{"files-from",
+                                 tr("Com --extract: lê mais figuras da lista, um nome por linha."),
+                                 tr("lista")};
     QCommandLineOption report{
-        "report", "Com --extract: acrescenta ao relatório uma linha JSON por figura.", "arquivo"};
-    QCommandLineOption force{"force", "Com --extract: refaz também as tabelas que já existem."};
-    QCommandLineOption jobs{"jobs", "Com --extract: quantas figuras são lidas ao mesmo tempo.",
+        "report", tr("Com --extract: acrescenta ao relatório uma linha JSON por figura."),
+        tr("arquivo")};
+    QCommandLineOption force{"force", tr("Com --extract: refaz também as tabelas que já existem.")};
+    QCommandLineOption jobs{"jobs", tr("Com --extract: quantas figuras são lidas ao mesmo tempo."),
                             "N"};
-    QCommandLineOption lang{"lang", "Com en, mostra o Mirelda em inglês; pt é o idioma de sempre.",
-                            "idioma"};
+    QCommandLineOption lang{
+        "lang", tr("Com en, mostra o Mirelda em inglês; pt é o idioma de sempre."), tr("idioma")};
 
     // The options that mean something only to --extract.
     std::vector<const QCommandLineOption*> ExtractOnly() const {
@@ -71,55 +78,56 @@ struct TCommandLine {
         parser.addOption(force);
         parser.addOption(jobs);
         parser.addOption(lang);
-        parser.addPositionalArgument("arquivo", "A figura ou o documento PDF a abrir.",
-                                     "[arquivo]");
+        parser.addPositionalArgument(tr("arquivo"), tr("A figura ou o documento PDF a abrir."),
+                                     tr("[arquivo]"));
     }
 
     // Written here, not by QCommandLineParser, whose headings are in English
-    // unless Qt's own translations happen to be installed.
+    // unless Qt's own translations happen to be installed. One text, so that
+    // a translation lays out its own columns and lines; %1..%10 are the
+    // options' descriptions.
     QString HelpText() const {
-        return QStringLiteral(
-                   "Uso: mirelda [opções] [arquivo]\n"
-                   "     mirelda --extract TRABALHO.mirelda [FIGURA...] [--files-from LISTA]\n"
-                   "             [--output PASTA] [--memory MiB] [--jobs N] [--report ARQUIVO] "
-                   "[--force]\n"
-                   "Obtém as coordenadas dos pontos de um gráfico contido numa imagem.\n\n"
-                   "Opções:\n"
-                   "  -h, --help          %1\n"
-                   "  -v, --version       %2\n"
-                   "  --extract TRABALHO  %3\n"
-                   "                      Para cada figura.png grava a tabela figura.csv; uma "
-                   "linha por\n"
-                   "                      figura diz quantos pontos foram achados, ou o erro. "
-                   "Uma tabela\n"
-                   "                      que já existe é pulada. Sai com 0 se todas foram "
-                   "gravadas ou\n"
-                   "                      puladas, 1 se alguma falhou, 2 se o trabalho, a "
-                   "lista ou o\n"
-                   "                      relatório não podem ser usados.\n"
-                   "  --files-from LISTA  %4\n"
-                   "                      Vêm depois das figuras dadas como argumento; - lê "
-                   "a lista da\n"
-                   "                      entrada padrão; linhas vazias são puladas.\n"
-                   "  --output PASTA      %5\n"
-                   "  --memory MiB        %6\n"
-                   "                      As figuras lidas ao mesmo tempo ocupam juntas no "
-                   "máximo isso;\n"
-                   "                      uma figura espera a sua vez, e uma que sozinha "
-                   "precisaria\n"
-                   "                      de mais é recusada.\n"
-                   "  --jobs N            %7\n"
-                   "                      De 1 a 256; uma por núcleo, se omitido.\n"
-                   "  --report ARQUIVO    %8\n"
-                   "                      Cada linha é gravada quando a figura termina: "
-                   "entrada, tabela,\n"
-                   "                      pontos, situação, erro e segundos.\n"
-                   "  --force             %9\n"
-                   "  --lang IDIOMA       %10\n"
-                   "                      Também pela variável MIRELDA_LANG.\n\n"
-                   "Argumentos:\n"
-                   "  arquivo             A figura ou o documento PDF a abrir, mostrado assim "
-                   "que a janela se abre.\n")
+        return tr("Uso: mirelda [opções] [arquivo]\n"
+                  "     mirelda --extract TRABALHO.mirelda [FIGURA...] [--files-from LISTA]\n"
+                  "             [--output PASTA] [--memory MiB] [--jobs N] [--report ARQUIVO] "
+                  "[--force]\n"
+                  "Obtém as coordenadas dos pontos de um gráfico contido numa imagem.\n\n"
+                  "Opções:\n"
+                  "  -h, --help          %1\n"
+                  "  -v, --version       %2\n"
+                  "  --extract TRABALHO  %3\n"
+                  "                      Para cada figura.png grava a tabela figura.csv; uma "
+                  "linha por\n"
+                  "                      figura diz quantos pontos foram achados, ou o erro. "
+                  "Uma tabela\n"
+                  "                      que já existe é pulada. Sai com 0 se todas foram "
+                  "gravadas ou\n"
+                  "                      puladas, 1 se alguma falhou, 2 se o trabalho, a "
+                  "lista ou o\n"
+                  "                      relatório não podem ser usados.\n"
+                  "  --files-from LISTA  %4\n"
+                  "                      Vêm depois das figuras dadas como argumento; - lê "
+                  "a lista da\n"
+                  "                      entrada padrão; linhas vazias são puladas.\n"
+                  "  --output PASTA      %5\n"
+                  "  --memory MiB        %6\n"
+                  "                      As figuras lidas ao mesmo tempo ocupam juntas no "
+                  "máximo isso;\n"
+                  "                      uma figura espera a sua vez, e uma que sozinha "
+                  "precisaria\n"
+                  "                      de mais é recusada.\n"
+                  "  --jobs N            %7\n"
+                  "                      De 1 a 256; uma por núcleo, se omitido.\n"
+                  "  --report ARQUIVO    %8\n"
+                  "                      Cada linha é gravada quando a figura termina: "
+                  "entrada, tabela,\n"
+                  "                      pontos, situação, erro e segundos.\n"
+                  "  --force             %9\n"
+                  "  --lang IDIOMA       %10\n"
+                  "                      Também pela variável MIRELDA_LANG.\n\n"
+                  "Argumentos:\n"
+                  "  arquivo             A figura ou o documento PDF a abrir, mostrado assim "
+                  "que a janela se abre.\n")
             .arg(help.description(), version.description(), extract.description(),
                  filesFrom.description(), output.description(), memory.description(),
                  jobs.description(), report.description(), force.description(), lang.description());
@@ -129,6 +137,16 @@ struct TCommandLine {
 void Print(FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
+}
+
+// An error of the command line, on a line of its own after the program's name.
+void PrintError(const QString& error) {
+    Print(stderr, QStringLiteral("mirelda: %1\n").arg(error));
+}
+
+// A command line that cannot be run: what is wrong with it, then the help.
+void PrintRefusal(const QString& error, const TCommandLine& commandLine) {
+    Print(stderr, QStringLiteral("mirelda: %1\n\n%2").arg(error, commandLine.HelpText()));
 }
 
 QStringList Arguments(int argc, char** argv) {
@@ -144,12 +162,12 @@ int RunExtractCommand(const QCoreApplication& app) {
     TCommandLine commandLine;
     if (!commandLine.parser.parse(app.arguments())) {
         const QStringList unknown = commandLine.parser.unknownOptionNames();
-        const QString error =
-            unknown.isEmpty()
-                ? QStringLiteral("--extract, --output, --memory, --files-from, --report e --jobs "
-                                 "pedem um valor")
-                : QStringLiteral("opção desconhecida: %1").arg(unknown.join(QStringLiteral(", ")));
-        Print(stderr, QStringLiteral("mirelda: %1\n\n%2").arg(error, commandLine.HelpText()));
+        PrintRefusal(unknown.isEmpty()
+                         ? TCommandLine::tr("--extract, --output, --memory, --files-from, "
+                                            "--report e --jobs pedem um valor")
+                         : TCommandLine::tr("opção desconhecida: %1")
+                               .arg(unknown.join(QStringLiteral(", "))),
+                     commandLine);
         return kExtractUnusable;
     }
     TExtractRequest request;
@@ -161,11 +179,10 @@ int RunExtractCommand(const QCoreApplication& app) {
         bool isNumber = false;
         const qint64 mebibytes = text.toLongLong(&isNumber);
         if (!isNumber || mebibytes < 1 || mebibytes > kMaxMemoryMebibytes) {
-            Print(stderr,
-                  QStringLiteral("mirelda: --memory pede um número inteiro de MiB, de 1 a %1, "
-                                 "e não \"%2\"\n\n%3")
-                      .arg(QString::number(kMaxMemoryMebibytes), OneLine(text),
-                           commandLine.HelpText()));
+            PrintRefusal(TCommandLine::tr("--memory pede um número inteiro de MiB, de 1 a %1, "
+                                          "e não \"%2\"")
+                             .arg(QString::number(kMaxMemoryMebibytes), OneLine(text)),
+                         commandLine);
             return kExtractUnusable;
         }
         request.MemoryBudget = mebibytes * kMebibyte;
@@ -175,10 +192,10 @@ int RunExtractCommand(const QCoreApplication& app) {
         bool isNumber = false;
         request.Threads = text.toInt(&isNumber);
         if (!isNumber || request.Threads < 1 || request.Threads > kMaxJobs) {
-            Print(stderr,
-                  QStringLiteral("mirelda: --jobs pede um número inteiro de figuras, de 1 "
-                                 "a %1, e não \"%2\"\n\n%3")
-                      .arg(QString::number(kMaxJobs), OneLine(text), commandLine.HelpText()));
+            PrintRefusal(TCommandLine::tr("--jobs pede um número inteiro de figuras, de 1 "
+                                          "a %1, e não \"%2\"")
+                             .arg(QString::number(kMaxJobs), OneLine(text)),
+                         commandLine);
             return kExtractUnusable;
         }
     }
@@ -196,8 +213,7 @@ int RunExtractCommand(const QCoreApplication& app) {
     request.Force = commandLine.parser.isSet(commandLine.force);
     request.ShowProgress = isatty(fileno(stdout)) && isatty(fileno(stderr));
     if (request.Pictures.isEmpty()) {
-        Print(stderr, QStringLiteral("mirelda: --extract pede ao menos uma figura\n\n%1")
-                          .arg(commandLine.HelpText()));
+        PrintRefusal(TCommandLine::tr("--extract pede ao menos uma figura"), commandLine);
         return kExtractUnusable;
     }
     QTextStream out(stdout);
@@ -210,14 +226,8 @@ int RunExtractCommand(const QCoreApplication& app) {
 // Mirelda: turns a picture of a chart into a table of numbers.
 int main(int argc, char** argv) {
     const QStringList arguments = Arguments(argc, argv);
-    const TLanguageChoice language =
-        ChosenLanguage(arguments, qEnvironmentVariable("MIRELDA_LANG"));
-    if (!language.Unknown.isEmpty()) {
-        Print(stderr, QStringLiteral("mirelda: o Mirelda fala pt e en, e não \"%1\" (--lang ou "
-                                     "MIRELDA_LANG)\n")
-                          .arg(OneLine(language.Unknown)));
-        return 2;
-    }
+    const QString environment = qEnvironmentVariable("MIRELDA_LANG");
+    const TLanguageChoice language = ChosenLanguage(arguments, environment);
 
     // --help, --version and --extract are answered before the window's
     // application starts, so that they work with no display: a core
@@ -226,6 +236,17 @@ int main(int argc, char** argv) {
     // window's application below.
     {
         QCoreApplication early(argc, argv);
+        if (!language.Unknown.isEmpty()) {
+            // Said in the environment's language when the command line
+            // named the unknown one: "MIRELDA_LANG=en mirelda --lang fr"
+            // is answered in English.
+            const TTranslations translations(
+                LanguageNamed(environment).value_or(TLanguage::Portuguese));
+            PrintError(TCommandLine::tr("o Mirelda fala pt e en, e não \"%1\" (--lang ou "
+                                        "MIRELDA_LANG)")
+                           .arg(OneLine(language.Unknown)));
+            return 2;
+        }
         const TTranslations translations(language.Language);
         TCommandLine commandLine;
         commandLine.parser.parse(arguments);
@@ -243,8 +264,9 @@ int main(int argc, char** argv) {
             return RunExtractCommand(early);
         for (const QCommandLineOption* option : commandLine.ExtractOnly())
             if (commandLine.parser.isSet(*option)) {
-                Print(stderr, QStringLiteral("mirelda: --%1 só vale com --extract\n\n%2")
-                                  .arg(option->names().first(), commandLine.HelpText()));
+                PrintRefusal(
+                    TCommandLine::tr("--%1 só vale com --extract").arg(option->names().first()),
+                    commandLine);
                 return 2;
             }
     }
@@ -255,15 +277,15 @@ int main(int argc, char** argv) {
 
     TCommandLine commandLine;
     if (!commandLine.parser.parse(app.arguments())) {
-        Print(stderr, QStringLiteral("mirelda: opção desconhecida: %1\n\n%2")
-                          .arg(commandLine.parser.unknownOptionNames().join(QStringLiteral(", ")),
-                               commandLine.HelpText()));
+        PrintRefusal(TCommandLine::tr("opção desconhecida: %1")
+                         .arg(commandLine.parser.unknownOptionNames().join(QStringLiteral(", "))),
+                     commandLine);
         return 2;
     }
     const QStringList files = commandLine.parser.positionalArguments();
     if (files.size() > 1)
-        Print(stderr, QStringLiteral("mirelda: abre-se um arquivo por vez; aberto só \"%1\"\n")
-                          .arg(files.first()));
+        PrintError(
+            TCommandLine::tr("abre-se um arquivo por vez; aberto só \"%1\"").arg(files.first()));
 
     TQtDialogs dialogs(PictureFileFilter());
     app.SetErrorDialogs(&dialogs);

@@ -15,6 +15,7 @@
 #include "workfile/stored_picture.h"
 #include "workfile/work_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -72,13 +73,17 @@ TRecipe RecipeOf(const QString& workPath) {
     const QString name = ShownFileName(workPath);
     const TWork& work = recipe.Saved.Work;
     if (!work.PointPagesEnabled() && work.ClickCond != ckcPtsClr)
-        Fail(QStringLiteral("O trabalho \"%1\" não tem os eixos calibrados").arg(name));
+        Fail(QCoreApplication::translate("TBatchExtract",
+                                         "O trabalho \"%1\" não tem os eixos calibrados")
+                 .arg(name));
     // Read as the window reads them when a rectangle is released.
     auto spacing = [&](const std::string& text) {
         try {
             return StrToInt(text);
         } catch (const std::invalid_argument&) {
-            Fail(QStringLiteral("O espaçamento \"%1\" do trabalho \"%2\" não é um número inteiro")
+            Fail(QCoreApplication::translate(
+                     "TBatchExtract",
+                     "O espaçamento \"%1\" do trabalho \"%2\" não é um número inteiro")
                      .arg(QString::fromStdString(text), name));
         }
     };
@@ -89,7 +94,9 @@ TRecipe RecipeOf(const QString& workPath) {
             recipe.Scans.push_back({i, spacing(curve.SpacingX), spacing(curve.SpacingY)});
     }
     if (recipe.Scans.empty())
-        Fail(QStringLiteral("O trabalho \"%1\" não tem uma busca por cor para repetir").arg(name));
+        Fail(QCoreApplication::translate("TBatchExtract",
+                                         "O trabalho \"%1\" não tem uma busca por cor para repetir")
+                 .arg(name));
     // The window asks before it opens a damaged picture; here nobody can be
     // asked.
     const TLoadedPicture stored = StoredPicture(recipe.Saved, name);
@@ -108,7 +115,8 @@ TLoadedPicture PictureFor(const TSavedWork& saved, const QString& path) {
     // The window asks before it opens a damaged picture; here nobody can be
     // asked, and a table from half a picture would pass for a whole one.
     if (!loaded.Damage.isEmpty())
-        Fail(QStringLiteral("a figura está danificada: %1").arg(loaded.Damage));
+        Fail(QCoreApplication::translate("TBatchExtract", "a figura está danificada: %1")
+                 .arg(loaded.Damage));
     const TRegion& region = saved.Work.Source.Region;
     if (region.IsWhole())
         return loaded;
@@ -124,8 +132,9 @@ TLoadedPicture PictureFor(const TSavedWork& saved, const QString& path) {
 // when it is refused before decoding.
 qint64 MemoryOf(const TSavedWork& saved, const QString& path) {
     if (IsPdfFile(path))
-        Fail(QStringLiteral("documentos PDF não são lidos com --extract; "
-                            "salve a página como figura"));
+        Fail(QCoreApplication::translate("TBatchExtract",
+                                         "documentos PDF não são lidos com --extract; "
+                                         "salve a página como figura"));
     return DecodingBytes(path) + qint64(saved.Work.AreaWidth) * saved.Work.AreaHeight * 4;
 }
 
@@ -165,14 +174,16 @@ TPointList ValuesOf(const TRecipe& recipe, const TLoadedPicture& loaded, TCurveR
 TPictureResult Failed(const TPictureJob& job, const QString& why) {
     TPictureResult result;
     result.Error = why;
-    result.Line = QStringLiteral("%1: erro: %2").arg(job.Picture, why);
+    result.Line =
+        QCoreApplication::translate("TBatchExtract", "%1: erro: %2").arg(job.Picture, why);
     return result;
 }
 
 TPictureResult Skipped(const TPictureJob& job) {
     TPictureResult result;
     result.Status = TPictureResult::TStatus::Skipped;
-    result.Line = QStringLiteral("%1: já existe %2; pulada (use --force para refazer)")
+    result.Line = QCoreApplication::translate("TBatchExtract",
+                                              "%1: já existe %2; pulada (use --force para refazer)")
                       .arg(job.Picture, job.CsvShown);
     return result;
 }
@@ -186,12 +197,14 @@ TPictureResult Tabulated(const TRecipe& recipe, const TPictureJob& job, QByteArr
         // The separator of the CSV, whatever the user's locale.
         const TPointTableModel table(values, ".", nullptr, &rows);
         csv = CsvBytes(table, TCsvStyle::Comma);
-        const QString count = values.Count() == 1 ? QStringLiteral("1 ponto")
-                                                  : QStringLiteral("%1 pontos").arg(values.Count());
         TPictureResult result;
         result.Status = TPictureResult::TStatus::Written;
         result.Points = values.Count();
-        result.Line = QStringLiteral("%1: %2 -> %3").arg(job.Picture, count, job.CsvShown);
+        result.Line = values.Count() == 1
+                          ? QCoreApplication::translate("TBatchExtract", "%1: 1 ponto -> %2")
+                                .arg(job.Picture, job.CsvShown)
+                          : QCoreApplication::translate("TBatchExtract", "%1: %2 pontos -> %3")
+                                .arg(job.Picture, QString::number(values.Count()), job.CsvShown);
         return result;
     } catch (const std::exception& e) {
         return Failed(job, QString::fromUtf8(e.what()));
@@ -243,10 +256,12 @@ TPlan PlanOf(const TRecipe& recipe, const TPictureJob& job, qint64 budget) {
     try {
         const qint64 bytes = MemoryOf(recipe.Saved, job.Picture);
         if (bytes > budget)
-            return {bytes, Failed(job, QStringLiteral("a figura precisaria de %1 MB de memória, "
-                                                      "mais que os %2 MB permitidos; aumente-os "
-                                                      "com --memory")
-                                           .arg(Megabytes(bytes), Megabytes(budget)))};
+            return {bytes,
+                    Failed(job, QCoreApplication::translate(
+                                    "TBatchExtract", "a figura precisaria de %1 MB de memória, "
+                                                     "mais que os %2 MB permitidos; aumente-os "
+                                                     "com --memory")
+                                    .arg(Megabytes(bytes), Megabytes(budget)))};
         return {bytes, std::nullopt};
     } catch (const std::exception& e) {
         return {0, Failed(job, QString::fromUtf8(e.what()))};
@@ -268,8 +283,10 @@ std::vector<TPictureJob> JobsOf(const TExtractRequest& request, const QDir& fold
                            : QDir::cleanPath(request.OutputFolder + QLatin1Char('/') + name);
         const auto other = taken.constFind(job.CsvPath);
         if (other != taken.constEnd())
-            job.Refusal = QStringLiteral("%1 já é o resultado de %2; renomeie uma das figuras")
-                              .arg(job.CsvShown, other.value());
+            job.Refusal =
+                QCoreApplication::translate("TBatchExtract",
+                                            "%1 já é o resultado de %2; renomeie uma das figuras")
+                    .arg(job.CsvShown, other.value());
         else
             taken.insert(job.CsvPath, picture);
         // A folder in its place is no result: writing says why.
@@ -336,8 +353,10 @@ int RunExtract(const TExtractRequest& request, QTextStream& out, QTextStream& er
         // within this limit; every picture would be stretched to it.
         const QSize area(recipe.Saved.Work.AreaWidth, recipe.Saved.Work.AreaHeight);
         if (!PictureAreaAccepted(area))
-            Fail(QStringLiteral("O trabalho \"%1\" foi feito numa área de figura que o Mirelda "
-                                "não abre. %2")
+            Fail(QCoreApplication::translate(
+                     "TBatchExtract",
+                     "O trabalho \"%1\" foi feito numa área de figura que o Mirelda "
+                     "não abre. %2")
                      .arg(ShownFileName(request.WorkPath), PictureAreaRefusal(area)));
     } catch (const std::exception& e) {
         // The message names the work file.
@@ -348,8 +367,9 @@ int RunExtract(const TExtractRequest& request, QTextStream& out, QTextStream& er
         request.OutputFolder.isEmpty() ? QDir::currentPath() : request.OutputFolder;
     QDir folder(folderPath);
     if (!QDir().mkpath(folderPath) || !folder.exists()) {
-        err << OneLine(
-                   QStringLiteral("mirelda: não foi possível criar a pasta \"%1\"").arg(folderPath))
+        err << OneLine(QCoreApplication::translate("TBatchExtract",
+                                                   "mirelda: não foi possível criar a pasta \"%1\"")
+                           .arg(folderPath))
             << Qt::endl;
         return kExtractUnusable;
     }

@@ -3,6 +3,7 @@
 
 #include "ui/system_reason.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,9 +36,11 @@ TExtractReport::TExtractReport(const QString& path)
                               O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666)) {
     if (fd_ < 0) {
         const int error = errno;
-        throw std::runtime_error(QStringLiteral("não foi possível abrir o relatório \"%1\": %2")
-                                     .arg(path, SystemReason(error))
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("TBatchExtract",
+                                        "não foi possível abrir o relatório \"%1\": %2")
+                .arg(path, SystemReason(error))
+                .toStdString());
     }
 }
 
@@ -54,7 +57,8 @@ QString TExtractReport::Add(const TReportEntry& entry) {
             continue;
         if (n <= 0) {
             const int error = errno;
-            return QStringLiteral("não foi possível escrever no relatório \"%1\": %2")
+            return QCoreApplication::translate("TBatchExtract",
+                                               "não foi possível escrever no relatório \"%1\": %2")
                 .arg(path_, SystemReason(error));
         }
         written += n;

@@ -4,6 +4,7 @@
 
 #include "ui/system_reason.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -17,9 +18,13 @@ namespace {
     throw TPictureListError(message.toStdString());
 }
 
+// The list as the texts below name it, for their %1: its name in quotes, or
+// the standard input.
 QString ShownList(const QString& path) {
-    return path == QLatin1String("-") ? QStringLiteral("a entrada padrão")
-                                      : QStringLiteral("\"%1\"").arg(path);
+    if (path != QLatin1String("-"))
+        return QStringLiteral("\"%1\"").arg(path);
+    //: Put in for %1 after "a lista de figuras" (the picture list): where it is read from.
+    return QCoreApplication::translate("TBatchExtract", "a entrada padrão");
 }
 
 // Closes the list it opened, never the standard input.
@@ -50,17 +55,18 @@ void TPictureListParser::Feed(const char* bytes, qsizetype size) {
             static_cast<const char*>(std::memchr(bytes, '\n', std::size_t(end - bytes)));
         const char* const stop = newline ? newline : end;
         if (std::memchr(bytes, '\0', std::size_t(stop - bytes)))
-            Refuse(QStringLiteral("a lista de figuras %1 tem um byte nulo na linha %2; não é "
-                                  "uma lista de nomes")
-                       .arg(ShownList(shown_))
-                       .arg(lineNumber_));
+            Refuse(QCoreApplication::translate(
+                       "TBatchExtract", "a lista de figuras %1 tem um byte nulo na linha %2; não é "
+                                        "uma lista de nomes")
+                       .arg(ShownList(shown_), QString::number(lineNumber_)));
         // One byte more than a name: the '\r' of a Windows line.
         if (line_.size() + (stop - bytes) > kMaxPictureListLine + 1)
-            Refuse(QStringLiteral("a lista de figuras %1 tem na linha %2 um nome de mais de %3 "
-                                  "bytes")
-                       .arg(ShownList(shown_))
-                       .arg(lineNumber_)
-                       .arg(kMaxPictureListLine));
+            Refuse(QCoreApplication::translate(
+                       "TBatchExtract",
+                       "a lista de figuras %1 tem na linha %2 um nome de mais de %3 "
+                       "bytes")
+                       .arg(ShownList(shown_), QString::number(lineNumber_),
+                            QString::number(kMaxPictureListLine)));
         line_.append(bytes, stop - bytes);
         bytes = stop;
         if (newline) {
@@ -74,16 +80,17 @@ void TPictureListParser::EndLine() {
     if (line_.endsWith('\r'))
         line_.chop(1);
     if (line_.size() > kMaxPictureListLine)
-        Refuse(QStringLiteral("a lista de figuras %1 tem na linha %2 um nome de mais de %3 bytes")
-                   .arg(ShownList(shown_))
-                   .arg(lineNumber_)
-                   .arg(kMaxPictureListLine));
+        Refuse(QCoreApplication::translate(
+                   "TBatchExtract",
+                   "a lista de figuras %1 tem na linha %2 um nome de mais de %3 bytes")
+                   .arg(ShownList(shown_), QString::number(lineNumber_),
+                        QString::number(kMaxPictureListLine)));
     if (!line_.isEmpty()) {
         if (names_.size() == kMaxPictureListNames)
-            Refuse(QStringLiteral("a lista de figuras %1 tem mais de %2 nomes; divida-a em "
-                                  "listas menores")
-                       .arg(ShownList(shown_))
-                       .arg(kMaxPictureListNames));
+            Refuse(QCoreApplication::translate(
+                       "TBatchExtract", "a lista de figuras %1 tem mais de %2 nomes; divida-a em "
+                                        "listas menores")
+                       .arg(ShownList(shown_), QString::number(kMaxPictureListNames)));
         names_ << QString::fromLocal8Bit(line_);
     }
     line_.clear();
@@ -100,7 +107,8 @@ QStringList ReadPictureList(const QString& path) {
     const TListFile file(path);
     if (file.Fd() < 0) {
         const int error = errno;
-        Refuse(QStringLiteral("não foi possível abrir a lista de figuras %1: %2")
+        Refuse(QCoreApplication::translate("TBatchExtract",
+                                           "não foi possível abrir a lista de figuras %1: %2")
                    .arg(ShownList(path), SystemReason(error)));
     }
     TPictureListParser parser(path);
@@ -113,7 +121,8 @@ QStringList ReadPictureList(const QString& path) {
             if (errno == EINTR)
                 continue;
             const int error = errno;
-            Refuse(QStringLiteral("não foi possível ler a lista de figuras %1: %2")
+            Refuse(QCoreApplication::translate("TBatchExtract",
+                                               "não foi possível ler a lista de figuras %1: %2")
                        .arg(ShownList(path), SystemReason(error)));
         }
         parser.Feed(buffer, got);

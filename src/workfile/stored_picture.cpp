@@ -5,6 +5,7 @@
 #include "picture/source_loader.h"
 #include "ui/shared_bytes_qt.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 TLoadedPicture StoredPicture(const TSavedWork& saved, const QString& workName,
@@ -17,14 +18,17 @@ TLoadedPicture StoredPicture(const TSavedWork& saved, const QString& workName,
     } catch (const std::runtime_error& e) {
         // The user chose the work file: it is named first, then the picture's
         // own reason, which names the picture.
-        throw TWorkFileError(QStringLiteral("A figura guardada no trabalho \"%1\" não pôde ser "
-                                            "aberta. %2")
+        throw TWorkFileError(QCoreApplication::translate(
+                                 "TWorkFile", "A figura guardada no trabalho \"%1\" não pôde ser "
+                                              "aberta. %2")
                                  .arg(workName, QString::fromUtf8(e.what()))
                                  .toStdString());
     }
 }
 
 QString StoredPictureDamage(const QString& workName, const QString& damage) {
-    return QStringLiteral("A figura guardada no trabalho \"%1\" está danificada ou incompleta: %2")
+    return QCoreApplication::translate(
+               "TWorkFile",
+               "A figura guardada no trabalho \"%1\" está danificada ou incompleta: %2")
         .arg(workName, damage);
 }

@@ -10,6 +10,7 @@
 #include "work/field_count.h"
 #include "workfile/work_file_scan.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -151,7 +152,8 @@ struct TDamage {
 }
 
 [[noreturn]] void OutOfLimits(const QString& field) {
-    Damaged(QStringLiteral("o valor de \"%1\" está fora dos limites").arg(field));
+    Damaged(QCoreApplication::translate("TWorkFile", "o valor de \"%1\" está fora dos limites")
+                .arg(field));
 }
 
 // A JSON object being read, with the path of its fields for messages.
@@ -165,14 +167,15 @@ public:
     QJsonValue Get(const QString& key) const {
         const QJsonValue v = object_.value(key);
         if (v.isUndefined())
-            Damaged(QStringLiteral("falta \"%1\"").arg(Name(key)));
+            Damaged(QCoreApplication::translate("TWorkFile", "falta \"%1\"").arg(Name(key)));
         return v;
     }
 
     bool Has(const QString& key) const { return object_.contains(key); }
 
     [[noreturn]] void WrongType(const QString& key) const {
-        Damaged(QStringLiteral("\"%1\" não é do tipo esperado").arg(Name(key)));
+        Damaged(QCoreApplication::translate("TWorkFile", "\"%1\" não é do tipo esperado")
+                    .arg(Name(key)));
     }
 
     TFields Object(const QString& key) const {
@@ -231,12 +234,14 @@ public:
 
     static qint64 IntegerOf(const QJsonValue& v, const QString& name, qint64 lo, qint64 hi) {
         if (!v.isDouble())
-            Damaged(QStringLiteral("\"%1\" não é do tipo esperado").arg(name));
+            Damaged(QCoreApplication::translate("TWorkFile", "\"%1\" não é do tipo esperado")
+                        .arg(name));
         const double d = v.toDouble();
         if (!(d >= double(lo) && d <= double(hi)))
             OutOfLimits(name);
         if (d != std::floor(d))
-            Damaged(QStringLiteral("\"%1\" não é do tipo esperado").arg(name));
+            Damaged(QCoreApplication::translate("TWorkFile", "\"%1\" não é do tipo esperado")
+                        .arg(name));
         return static_cast<qint64>(d);
     }
 
@@ -346,10 +351,12 @@ void ReadPoints(const TFields& f, std::int32_t& pointsLeft, std::int32_t width, 
 }
 
 [[noreturn]] void PictureTooBig(const QString& name, qint64 maxBytes) {
-    throw TWorkFileError(QStringLiteral("A figura guardada no arquivo de trabalho \"%1\" passa de "
-                                        "%2 MB, o maior tamanho aceito.")
-                             .arg(name, Megabytes(maxBytes))
-                             .toStdString());
+    throw TWorkFileError(
+        QCoreApplication::translate("TWorkFile",
+                                    "A figura guardada no arquivo de trabalho \"%1\" passa de "
+                                    "%2 MB, o maior tamanho aceito.")
+            .arg(name, Megabytes(maxBytes))
+            .toStdString());
 }
 
 // The work's calibration as its steps leave it in its click condition (see
@@ -360,15 +367,18 @@ void CheckCalibration(const TWork& w) {
     case TCalibFault::None:
         return;
     case TCalibFault::OriginsDiffer:
-        Damaged(QStringLiteral("\"calibration.y.origin\" difere de \"calibration.x.origin\""));
+        Damaged(QCoreApplication::translate(
+            "TWorkFile", "\"calibration.y.origin\" difere de \"calibration.x.origin\""));
     case TCalibFault::NoAxes:
-        Damaged(QStringLiteral("\"calibration.x.axisPoint\" e \"calibration.y.axisPoint\" não "
-                               "definem dois eixos a partir da origem"));
+        Damaged(QCoreApplication::translate(
+            "TWorkFile", "\"calibration.x.axisPoint\" e \"calibration.y.axisPoint\" não "
+                         "definem dois eixos a partir da origem"));
     case TCalibFault::FitX:
     case TCalibFault::FitY: {
         const QString axis = fault == TCalibFault::FitX ? "x" : "y";
-        Damaged(QStringLiteral("\"calibration.%1.slope\" e \"calibration.%1.intercept\" não são "
-                               "os do ajuste pelos pontos de referência do eixo %1")
+        Damaged(QCoreApplication::translate(
+                    "TWorkFile", "\"calibration.%1.slope\" e \"calibration.%1.intercept\" não são "
+                                 "os do ajuste pelos pontos de referência do eixo %1")
                     .arg(axis));
     }
     }
@@ -386,7 +396,7 @@ TSharedBytes ReadPicture(const TFields& f, const QString& name, qint64 maxBytes)
     const auto decoded = QByteArray::fromBase64Encoding(
         text.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || text.isEmpty())
-        Damaged(QStringLiteral("a figura guardada não pode ser lida"));
+        Damaged(QCoreApplication::translate("TWorkFile", "a figura guardada não pode ser lida"));
     if (decoded.decoded.size() > maxBytes)
         OutOfLimits(f.Name("picture"));
     return SharedBytesOf(decoded.decoded);
@@ -551,10 +561,12 @@ QByteArray WorkFileBytes(const TWork& work) {
 TSavedWork ReadWorkFile(const QByteArray& bytes, const QString& name,
                         const TWorkFileLimits& limits) {
     if (bytes.size() > MaxWorkFileBytes(limits))
-        throw TWorkFileError(QStringLiteral("O arquivo de trabalho \"%1\" passa de %2 MB, o maior "
-                                            "tamanho aceito.")
-                                 .arg(name, Megabytes(MaxWorkFileBytes(limits)))
-                                 .toStdString());
+        throw TWorkFileError(
+            QCoreApplication::translate("TWorkFile",
+                                        "O arquivo de trabalho \"%1\" passa de %2 MB, o maior "
+                                        "tamanho aceito.")
+                .arg(name, Megabytes(MaxWorkFileBytes(limits)))
+                .toStdString());
     // Before the parser, which would take the whole picture first.
     TWorkFileScan scan(Base64Length(limits.MaxPictureBytes));
     scan.Feed(bytes);
@@ -565,31 +577,34 @@ TSavedWork ReadWorkFile(const QByteArray& bytes, const QString& name,
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
         if (error.error != QJsonParseError::NoError)
             // Qt's own reason is in English; where it stops is what helps.
-            Damaged(
-                QStringLiteral("o texto deixa de ser JSON válido no byte %1").arg(error.offset));
+            Damaged(QCoreApplication::translate("TWorkFile",
+                                                "o texto deixa de ser JSON válido no byte %1")
+                        .arg(error.offset));
         const QJsonObject object = document.object();
         if (!document.isObject() || object.value("format").toString() != QLatin1String(kFormatName))
             throw TWorkFileError(
-                QStringLiteral("Este arquivo, \"%1\", não é um trabalho do Mirelda.")
+                QCoreApplication::translate("TWorkFile",
+                                            "Este arquivo, \"%1\", não é um trabalho do Mirelda.")
                     .arg(name)
                     .toStdString());
         const TFields top(object, QString());
         const qint64 version = top.Integer("version", 1, std::numeric_limits<std::int32_t>::max());
         if (version > kFormatVersion)
-            throw TWorkFileError(QStringLiteral("O arquivo de trabalho \"%1\" foi salvo por uma "
-                                                "versão mais nova do Mirelda (formato %2); esta "
-                                                "versão lê até o formato %3.")
-                                     .arg(name)
-                                     .arg(version)
-                                     .arg(kFormatVersion)
-                                     .toStdString());
+            throw TWorkFileError(
+                QCoreApplication::translate("TWorkFile",
+                                            "O arquivo de trabalho \"%1\" foi salvo por uma "
+                                            "versão mais nova do Mirelda (formato %2); esta "
+                                            "versão lê até o formato %3.")
+                    .arg(name, QString::number(version), QString::number(kFormatVersion))
+                    .toStdString());
         // What the parser let through: a key written twice, of which it
         // kept the last value, or a structure no work file has.
         if (!scan.Damage().isEmpty())
             Damaged(scan.Damage());
         return ReadDocument(top, version, name, limits);
     } catch (const TDamage& damage) {
-        throw TWorkFileError(QStringLiteral("O arquivo de trabalho \"%1\" está danificado: %2.")
+        throw TWorkFileError(QCoreApplication::translate(
+                                 "TWorkFile", "O arquivo de trabalho \"%1\" está danificado: %2.")
                                  .arg(name, damage.Why)
                                  .toStdString());
     }
@@ -599,16 +614,18 @@ TSavedWork ReadWorkFileAt(const QString& path) {
     const QString name = ShownFileName(path);
     const QFileInfo info(path);
     auto fail = [&](const QString& why) {
-        throw TWorkFileError(QStringLiteral("Não foi possível ler o arquivo de trabalho \"%1\": %2")
-                                 .arg(name, why)
-                                 .toStdString());
+        throw TWorkFileError(
+            QCoreApplication::translate("TWorkFile",
+                                        "Não foi possível ler o arquivo de trabalho \"%1\": %2")
+                .arg(name, why)
+                .toStdString());
     };
     if (!info.exists())
-        fail(QStringLiteral("o arquivo não existe."));
+        fail(QCoreApplication::translate("TWorkFile", "o arquivo não existe."));
     if (!info.isFile())
-        fail(QStringLiteral("não é um arquivo comum."));
+        fail(QCoreApplication::translate("TWorkFile", "não é um arquivo comum."));
     if (info.size() > MaxWorkFileBytes())
-        fail(QStringLiteral("passa de %1 MB, o maior tamanho aceito.")
+        fail(QCoreApplication::translate("TWorkFile", "passa de %1 MB, o maior tamanho aceito.")
                  .arg(Megabytes(MaxWorkFileBytes())));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

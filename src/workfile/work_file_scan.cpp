@@ -1,6 +1,7 @@
 // The walk over a work file's JSON text: the picture's length and the keys of each object.
 #include "workfile/work_file_scan.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -91,7 +92,9 @@ void TWorkFileScan::Open(bool object) {
         return;
     }
     if (frames_.size() >= kMaxDepth) {
-        Damaged(QStringLiteral("o texto tem mais de %1 níveis de objetos e listas").arg(kMaxDepth));
+        Damaged(QCoreApplication::translate("TWorkFile",
+                                            "o texto tem mais de %1 níveis de objetos e listas")
+                    .arg(kMaxDepth));
         return;
     }
     TFrame frame;
@@ -134,9 +137,9 @@ void TWorkFileScan::StartString() {
 void TWorkFileScan::Take(const char* from, qint64 size) {
     if (string_ == TString::Key) {
         if (key_.size() + size > kMaxKeyBytes) {
-            Damaged(QStringLiteral("uma chave de %1 passa de %2 caracteres")
-                        .arg(PlaceOf(frames_.back()))
-                        .arg(kMaxKeyBytes));
+            Damaged(
+                QCoreApplication::translate("TWorkFile", "uma chave de %1 passa de %2 caracteres")
+                    .arg(PlaceOf(frames_.back()), QString::number(kMaxKeyBytes)));
             return;
         }
         key_.append(from, size);
@@ -168,11 +171,13 @@ void TWorkFileScan::KeyEnded() {
     }
     TFrame& top = frames_.back();
     if (top.Keys.contains(key)) {
-        Damaged(QStringLiteral("\"%1\" aparece mais de uma vez").arg(Joined(top.Path, key)));
+        Damaged(QCoreApplication::translate("TWorkFile", "\"%1\" aparece mais de uma vez")
+                    .arg(Joined(top.Path, key)));
         return;
     }
     if (top.Keys.size() >= kMaxKeys) {
-        Damaged(QStringLiteral("%1 tem mais de %2 chaves").arg(PlaceOf(top)).arg(kMaxKeys));
+        Damaged(QCoreApplication::translate("TWorkFile", "%1 tem mais de %2 chaves")
+                    .arg(PlaceOf(top), QString::number(kMaxKeys)));
         return;
     }
     top.Keys.insert(key);
@@ -185,6 +190,9 @@ void TWorkFileScan::Damaged(const QString& why) {
 }
 
 QString TWorkFileScan::PlaceOf(const TFrame& frame) const {
-    return frame.Path.isEmpty() ? QStringLiteral("um objeto do texto")
+    // The place of a key, put in the texts above for their %1: the keys that
+    // lead to its object, or this for an object reached by no key.
+    //: Put in for %1 in "uma chave de %1 passa de %2 caracteres" and "%1 tem mais de %2 chaves".
+    return frame.Path.isEmpty() ? QCoreApplication::translate("TWorkFile", "um objeto do texto")
                                 : QStringLiteral("\"%1\"").arg(frame.Path);
 }
