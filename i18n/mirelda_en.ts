@@ -1,4 +1,806 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
+<context>
+    <name>TBatchExtract</name>
+    <message>
+        <source>O trabalho &quot;%1&quot; não tem os eixos calibrados</source>
+        <translation>The work &quot;%1&quot; does not have its axes calibrated</translation>
+    </message>
+    <message>
+        <source>O espaçamento &quot;%1&quot; do trabalho &quot;%2&quot; não é um número inteiro</source>
+        <translation>The spacing &quot;%1&quot; of the work &quot;%2&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>O trabalho &quot;%1&quot; não tem uma busca por cor para repetir</source>
+        <translation>The work &quot;%1&quot; has no colour scan to repeat</translation>
+    </message>
+    <message>
+        <source>a figura está danificada: %1</source>
+        <translation>the picture is damaged: %1</translation>
+    </message>
+    <message>
+        <source>documentos PDF não são lidos com --extract; salve a página como figura</source>
+        <translation>PDF documents are not read with --extract; save the page as a picture</translation>
+    </message>
+    <message>
+        <source>%1: erro: %2</source>
+        <translation>%1: error: %2</translation>
+    </message>
+    <message>
+        <source>%1: já existe %2; pulada (use --force para refazer)</source>
+        <translation>%1: %2 exists already; skipped (use --force to make it again)</translation>
+    </message>
+    <message>
+        <source>%1: 1 ponto -&gt; %2</source>
+        <translation>%1: 1 point -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 pontos -&gt; %3</source>
+        <translation>%1: %2 points -&gt; %3</translation>
+    </message>
+    <message>
+        <source>a figura precisaria de %1 MB de memória, mais que os %2 MB permitidos; aumente-os com --memory</source>
+        <translation>the picture would need %1 MB of memory, more than the %2 MB allowed; allow more with --memory</translation>
+    </message>
+    <message>
+        <source>%1 já é o resultado de %2; renomeie uma das figuras</source>
+        <translation>%1 is already the result of %2; rename one of the pictures</translation>
+    </message>
+    <message>
+        <source>O trabalho &quot;%1&quot; foi feito numa área de figura que o Mirelda não abre. %2</source>
+        <translation>The work &quot;%1&quot; was made in a picture area that Mirelda does not open. %2</translation>
+    </message>
+    <message>
+        <source>mirelda: não foi possível criar a pasta &quot;%1&quot;</source>
+        <translation>mirelda: could not create the folder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>não foi possível abrir o relatório &quot;%1&quot;: %2</source>
+        <translation>could not open the report &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>não foi possível escrever no relatório &quot;%1&quot;: %2</source>
+        <translation>could not write to the report &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>a entrada padrão</source>
+        <extracomment>Put in for %1 after &quot;a lista de figuras&quot; (the picture list): where it is read from.</extracomment>
+        <translation>from the standard input</translation>
+    </message>
+    <message>
+        <source>a lista de figuras %1 tem um byte nulo na linha %2; não é uma lista de nomes</source>
+        <translation>the picture list %1 has a null byte on line %2; it is not a list of names</translation>
+    </message>
+    <message>
+        <source>a lista de figuras %1 tem na linha %2 um nome de mais de %3 bytes</source>
+        <translation>the picture list %1 has a name of more than %3 bytes on line %2</translation>
+    </message>
+    <message>
+        <source>a lista de figuras %1 tem mais de %2 nomes; divida-a em listas menores</source>
+        <translation>the picture list %1 has more than %2 names; split it into smaller lists</translation>
+    </message>
+    <message>
+        <source>não foi possível abrir a lista de figuras %1: %2</source>
+        <translation>could not open the picture list %1: %2</translation>
+    </message>
+    <message>
+        <source>não foi possível ler a lista de figuras %1: %2</source>
+        <translation>could not read the picture list %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Mostra esta ajuda e sai.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>Mostra a versão do Mirelda e sai.</source>
+        <translation>Shows Mirelda&apos;s version and exits.</translation>
+    </message>
+    <message>
+        <source>Sem janela: repete em cada figura a busca por cor de cada curva.</source>
+        <translation>No window: repeats each curve&apos;s colour scan on every picture.</translation>
+    </message>
+    <message>
+        <source>trabalho</source>
+        <translation>work</translation>
+    </message>
+    <message>
+        <source>Com --extract: a pasta das tabelas (a atual, se omitida).</source>
+        <translation>With --extract: the folder of the tables (the current one if omitted).</translation>
+    </message>
+    <message>
+        <source>pasta</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Com --extract: a memória das figuras, em MiB (%1, se omitida).</source>
+        <translation>With --extract: the pictures&apos; memory, in MiB (%1 if omitted).</translation>
+    </message>
+    <message>
+        <source>Com --extract: lê mais figuras da lista, um nome por linha.</source>
+        <translation>With --extract: reads more pictures from the list, one name per line.</translation>
+    </message>
+    <message>
+        <source>lista</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>Com --extract: acrescenta ao relatório uma linha JSON por figura.</source>
+        <translation>With --extract: appends a JSON line per picture to the report.</translation>
+    </message>
+    <message>
+        <source>arquivo</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Com --extract: refaz também as tabelas que já existem.</source>
+        <translation>With --extract: makes again even the tables that exist already.</translation>
+    </message>
+    <message>
+        <source>Com --extract: quantas figuras são lidas ao mesmo tempo.</source>
+        <translation>With --extract: how many pictures are read at once.</translation>
+    </message>
+    <message>
+        <source>Com en, mostra o Mirelda em inglês; pt é o idioma de sempre.</source>
+        <translation>With en, shows Mirelda in English; pt is the default language.</translation>
+    </message>
+    <message>
+        <source>idioma</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>A figura ou o documento PDF a abrir.</source>
+        <translation>The picture or PDF document to open.</translation>
+    </message>
+    <message>
+        <source>[arquivo]</source>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>Uso: mirelda [opções] [arquivo]
+     mirelda --extract TRABALHO.mirelda [FIGURA...] [--files-from LISTA]
+             [--output PASTA] [--memory MiB] [--jobs N] [--report ARQUIVO] [--force]
+Obtém as coordenadas dos pontos de um gráfico contido numa imagem.
+
+Opções:
+  -h, --help          %1
+  -v, --version       %2
+  --extract TRABALHO  %3
+                      Para cada figura.png grava a tabela figura.csv; uma linha por
+                      figura diz quantos pontos foram achados, ou o erro. Uma tabela
+                      que já existe é pulada. Sai com 0 se todas foram gravadas ou
+                      puladas, 1 se alguma falhou, 2 se o trabalho, a lista ou o
+                      relatório não podem ser usados.
+  --files-from LISTA  %4
+                      Vêm depois das figuras dadas como argumento; - lê a lista da
+                      entrada padrão; linhas vazias são puladas.
+  --output PASTA      %5
+  --memory MiB        %6
+                      As figuras lidas ao mesmo tempo ocupam juntas no máximo isso;
+                      uma figura espera a sua vez, e uma que sozinha precisaria
+                      de mais é recusada.
+  --jobs N            %7
+                      De 1 a 256; uma por núcleo, se omitido.
+  --report ARQUIVO    %8
+                      Cada linha é gravada quando a figura termina: entrada, tabela,
+                      pontos, situação, erro e segundos.
+  --force             %9
+  --lang IDIOMA       %10
+                      Também pela variável MIRELDA_LANG.
+
+Argumentos:
+  arquivo             A figura ou o documento PDF a abrir, mostrado assim que a janela se abre.
+</source>
+        <translation>Usage: mirelda [options] [file]
+       mirelda --extract WORK.mirelda [PICTURE...] [--files-from LIST]
+               [--output FOLDER] [--memory MiB] [--jobs N] [--report FILE] [--force]
+Gets the coordinates of the points of a chart in a picture.
+
+Options:
+  -h, --help          %1
+  -v, --version       %2
+  --extract WORK      %3
+                      For each picture.png writes the table picture.csv; a line per
+                      picture says how many points were found, or the error. A table
+                      that exists already is skipped. Exits with 0 if all were
+                      written or skipped, 1 if any failed, 2 if the work, the list or
+                      the report cannot be used.
+  --files-from LIST   %4
+                      They come after the pictures given as arguments; - reads the
+                      list from the standard input; empty lines are skipped.
+  --output FOLDER     %5
+  --memory MiB        %6
+                      The pictures read at once take at most this together; a
+                      picture waits for its turn, and one that alone would need
+                      more is refused.
+  --jobs N            %7
+                      From 1 to 256; one per core if omitted.
+  --report FILE       %8
+                      Each line is written when its picture ends: input, output,
+                      points, status, error and seconds.
+  --force             %9
+  --lang LANGUAGE     %10
+                      Also set by the environment variable MIRELDA_LANG.
+
+Arguments:
+  file                The picture or PDF document to open, shown as soon as the window opens.
+</translation>
+    </message>
+    <message>
+        <source>--extract, --output, --memory, --files-from, --report e --jobs pedem um valor</source>
+        <translation>--extract, --output, --memory, --files-from, --report and --jobs need a value</translation>
+    </message>
+    <message>
+        <source>opção desconhecida: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>--memory pede um número inteiro de MiB, de 1 a %1, e não &quot;%2&quot;</source>
+        <translation>--memory needs a whole number of MiB, from 1 to %1, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--jobs pede um número inteiro de figuras, de 1 a %1, e não &quot;%2&quot;</source>
+        <translation>--jobs needs a whole number of pictures, from 1 to %1, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--extract pede ao menos uma figura</source>
+        <translation>--extract needs at least one picture</translation>
+    </message>
+    <message>
+        <source>o Mirelda fala pt e en, e não &quot;%1&quot; (--lang ou MIRELDA_LANG)</source>
+        <translation>Mirelda speaks pt and en, not &quot;%1&quot; (--lang or MIRELDA_LANG)</translation>
+    </message>
+    <message>
+        <source>--%1 só vale com --extract</source>
+        <translation>--%1 only applies with --extract</translation>
+    </message>
+    <message>
+        <source>abre-se um arquivo por vez; aberto só &quot;%1&quot;</source>
+        <translation>one file is opened at a time; opened only &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TCommonXDialog</name>
+    <message>
+        <source>Tabela em x comuns</source>
+        <translation>Table at common x</translation>
+    </message>
+    <message>
+        <source>Intervalo de x</source>
+        <translation>Range of x</translation>
+    </message>
+    <message>
+        <source>Passo (fator):</source>
+        <translation>Step (factor):</translation>
+    </message>
+    <message>
+        <source>Passo:</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Count:</translation>
+    </message>
+    <message>
+        <source>x de uma curva:</source>
+        <translation>x of a curve:</translation>
+    </message>
+    <message>
+        <source>Do:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Até:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>O eixo x é logarítmico: o passo é o fator entre dois valores de x vizinhos (2 dá 1, 2, 4, 8...).</source>
+        <translation>The x axis is logarithmic: the step is the factor between two consecutive x values (2 gives 1, 2, 4, 8...).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TCommonXWindow</name>
+    <message>
+        <source>Tabela em x comuns</source>
+        <translation>Table at common x</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiar para área de transferência</source>
+        <translation>Copy to the clipboard</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salvar em arquivo CSV</source>
+        <translation>Save to a CSV file</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogs</name>
+    <message>
+        <source>Arquivo texto (*.txt)</source>
+        <translation>Text file (*.txt)</translation>
+    </message>
+    <message>
+        <source>Trabalho do Mirelda (*.mirelda)</source>
+        <translation>Mirelda work (*.mirelda)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV com vírgula decimal (*.csv)</source>
+        <translation>CSV with decimal comma (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TPdfReader</name>
+    <message>
+        <source>O PDF &quot;%1&quot; não pôde ser aberto: %2</source>
+        <translation>The PDF &quot;%1&quot; could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>o leitor de PDF do Mirelda deu uma resposta inválida</source>
+        <translation>Mirelda&apos;s PDF reader gave an invalid answer</translation>
+    </message>
+    <message>
+        <source>a leitura precisa de mais de %1 MB de memória</source>
+        <translation>reading it needs more than %1 MB of memory</translation>
+    </message>
+    <message>
+        <source>Abrindo o PDF &quot;%1&quot;...</source>
+        <translation>Opening the PDF &quot;%1&quot;...</translation>
+    </message>
+    <message>
+        <source>Desenhando a página %1 do PDF &quot;%2&quot;...</source>
+        <translation>Drawing page %1 of the PDF &quot;%2&quot;...</translation>
+    </message>
+    <message>
+        <source>o leitor de PDF do Mirelda, &quot;%1&quot;, não foi encontrado junto do programa</source>
+        <translation>Mirelda&apos;s PDF reader, &quot;%1&quot;, was not found beside the program</translation>
+    </message>
+    <message>
+        <source>o leitor de PDF do Mirelda, &quot;%1&quot;, não pôde ser iniciado: %2</source>
+        <translation>Mirelda&apos;s PDF reader, &quot;%1&quot;, could not be started: %2</translation>
+    </message>
+    <message>
+        <source>a leitura não terminou em %1 segundos</source>
+        <translation>reading it did not end within %1 seconds</translation>
+    </message>
+    <message>
+        <source>a leitura passou do limite de %1 segundos de processamento</source>
+        <translation>reading it went over the limit of %1 seconds of processor time</translation>
+    </message>
+    <message>
+        <source>o leitor de PDF parou de repente (o arquivo pode estar danificado ou precisar de mais de %1 MB de memória)</source>
+        <translation>the PDF reader stopped suddenly (the file may be damaged or need more than %1 MB of memory)</translation>
+    </message>
+</context>
+<context>
+    <name>TPdfRender</name>
+    <message>
+        <source>O arquivo &quot;%1&quot; está vazio</source>
+        <translation>The file &quot;%1&quot; is empty</translation>
+    </message>
+    <message>
+        <source>O PDF &quot;%1&quot; não tem nenhuma página</source>
+        <translation>The PDF &quot;%1&quot; has no pages</translation>
+    </message>
+    <message>
+        <source>O PDF &quot;%1&quot; é protegido por senha; o Mirelda não abre PDFs protegidos</source>
+        <translation>The PDF &quot;%1&quot; is protected by a password; Mirelda does not open protected PDFs</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não é um PDF válido: está danificado ou incompleto</source>
+        <translation>The file &quot;%1&quot; is not a valid PDF: it is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o PDF &quot;%1&quot;</source>
+        <translation>Could not open the PDF &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>O PDF &quot;%1&quot; tem %2 páginas; o Mirelda abre PDFs de até %3 páginas</source>
+        <translation>The PDF &quot;%1&quot; has %2 pages; Mirelda opens PDFs of up to %3 pages</translation>
+    </message>
+    <message>
+        <source>A página %1 do PDF &quot;%2&quot; mede %3 × %4 pontos; o Mirelda mostra páginas de 1 a %5 pontos de lado</source>
+        <translation>Page %1 of the PDF &quot;%2&quot; measures %3 × %4 points; Mirelda shows pages of 1 to %5 points a side</translation>
+    </message>
+    <message>
+        <source>A região escolhida do PDF &quot;%1&quot; é pequena demais para ser mostrada</source>
+        <translation>The chosen region of the PDF &quot;%1&quot; is too small to be shown</translation>
+    </message>
+    <message>
+        <source>O PDF &quot;%1&quot; não tem a página %2</source>
+        <translation>The PDF &quot;%1&quot; has no page %2</translation>
+    </message>
+    <message>
+        <source>A página %1 do PDF &quot;%2&quot; não pôde ser desenhada</source>
+        <translation>Page %1 of the PDF &quot;%2&quot; could not be drawn</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureFile</name>
+    <message>
+        <source>&quot;%1&quot; não é um arquivo de imagem, e sim uma pasta</source>
+        <translation>&quot;%1&quot; is not a picture file but a folder</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um arquivo de imagem, e sim um pipe nomeado</source>
+        <translation>&quot;%1&quot; is not a picture file but a named pipe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um arquivo de imagem, e sim um socket</source>
+        <translation>&quot;%1&quot; is not a picture file but a socket</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um arquivo de imagem, e sim um dispositivo</source>
+        <translation>&quot;%1&quot; is not a picture file but a device</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um arquivo de imagem, e sim um arquivo especial</source>
+        <translation>&quot;%1&quot; is not a picture file but a special file</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não existe</source>
+        <translation>The file &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>Sem permissão para ler o arquivo &quot;%1&quot;</source>
+        <translation>No permission to read the file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um arquivo de imagem, e sim um socket ou dispositivo</source>
+        <translation>&quot;%1&quot; is not a picture file but a socket or a device</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; está vazio</source>
+        <translation>The file &quot;%1&quot; is empty</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; tem %2 MB; o Mirelda abre arquivos de imagem de até %3 MB</source>
+        <translation>The file &quot;%1&quot; is %2 MB; Mirelda opens picture files of up to %3 MB</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureLoader</name>
+    <message>
+        <source>A imagem &quot;%1&quot; tem %2 × %3 pixels e precisaria de %4 MB de memória para ser aberta; o limite é de %5 MB</source>
+        <translation>The picture &quot;%1&quot; has %2 × %3 pixels and would need %4 MB of memory to be opened; the limit is %5 MB</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não contém uma imagem que o Mirelda reconheça. Formatos aceitos: %2</source>
+        <translation>The file &quot;%1&quot; does not hold a picture that Mirelda recognizes. Accepted formats: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; contém uma imagem no formato %2, que o Mirelda não abre. Formatos aceitos: %3</source>
+        <translation>The file &quot;%1&quot; holds a picture in the %2 format, which Mirelda does not open. Accepted formats: %3</translation>
+    </message>
+    <message>
+        <source>o arquivo termina antes do fim da imagem</source>
+        <translation>the file ends before the end of the picture</translation>
+    </message>
+    <message>
+        <source>o decodificador encontrou dados corrompidos</source>
+        <translation>the decoder met corrupt data</translation>
+    </message>
+    <message>
+        <source>Imagens, PDF e trabalhos (%1)</source>
+        <translation>Pictures, PDF and works (%1)</translation>
+    </message>
+    <message>
+        <source>Trabalho do Mirelda (*.mirelda *.MIRELDA)</source>
+        <translation>Mirelda work (*.mirelda *.MIRELDA)</translation>
+    </message>
+    <message>
+        <source>Todos os arquivos (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Uma área de figura de %1 × %2 pixels precisaria de %3 MB de memória para cada figura; o limite é de %4 MB</source>
+        <translation>A picture area of %1 × %2 pixels would need %3 MB of memory for each picture; the limit is %4 MB</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; está vazio</source>
+        <translation>The file &quot;%1&quot; is empty</translation>
+    </message>
+    <message>
+        <source>A imagem &quot;%1&quot; (%2) está danificada e não pôde ser lida</source>
+        <translation>The picture &quot;%1&quot; (%2) is damaged and could not be read</translation>
+    </message>
+    <message>
+        <source>A imagem &quot;%1&quot; (%2) não tem nenhum pixel que possa ser mostrado</source>
+        <translation>The picture &quot;%1&quot; (%2) has no pixel that can be shown</translation>
+    </message>
+    <message>
+        <source>A imagem &quot;%1&quot; não tem nenhum pixel que possa ser mostrado</source>
+        <translation>The picture &quot;%1&quot; has no pixel that can be shown</translation>
+    </message>
+</context>
+<context>
+    <name>TPointTableModel</name>
+    <message>
+        <source>curva</source>
+        <translation>curve</translation>
+    </message>
+</context>
+<context>
+    <name>TQtDialogs</name>
+    <message>
+        <source>Abrir figura</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>Salvar tabela</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>Página do PDF</source>
+        <translation>PDF page</translation>
+    </message>
+    <message>
+        <source>O PDF &quot;%1&quot; tem %2 páginas. Qual delas abrir?</source>
+        <translation>The PDF &quot;%1&quot; has %2 pages. Which one do you want to open?</translation>
+    </message>
+    <message>
+        <source>Salvar trabalho</source>
+        <translation>Save work</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TSourceLoader</name>
+    <message>
+        <source>figura</source>
+        <translation>picture</translation>
+    </message>
+</context>
+<context>
+    <name>TSystemReason</name>
+    <message>
+        <source>operação não permitida</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>o arquivo ou a pasta não existe</source>
+        <translation>the file or folder does not exist</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou gravação no dispositivo</source>
+        <translation>read or write error on the device</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>o arquivo está em uso</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>o arquivo já existe</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>há arquivos abertos demais no sistema</source>
+        <translation>too many files are open on the system</translation>
+    </message>
+    <message>
+        <source>há arquivos abertos demais</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>o arquivo ficaria grande demais</source>
+        <translation>the file would become too big</translation>
+    </message>
+    <message>
+        <source>não há espaço livre no disco</source>
+        <translation>there is no free space left on the disk</translation>
+    </message>
+    <message>
+        <source>o sistema de arquivos é somente leitura</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>o nome do arquivo é longo demais</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>há links simbólicos demais no caminho</source>
+        <translation>there are too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>a cota de disco foi excedida</source>
+        <translation>the disk quota was exceeded</translation>
+    </message>
+</context>
+<context>
+    <name>TTableText</name>
+    <message>
+        <source>Não foi possível gravar &quot;%1&quot;: %2</source>
+        <translation>Could not write &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkFile</name>
+    <message>
+        <source>A figura guardada no trabalho &quot;%1&quot; não pôde ser aberta. %2</source>
+        <translation>The picture kept in the work &quot;%1&quot; could not be opened. %2</translation>
+    </message>
+    <message>
+        <source>A figura guardada no trabalho &quot;%1&quot; está danificada ou incompleta: %2</source>
+        <translation>The picture kept in the work &quot;%1&quot; is damaged or incomplete: %2</translation>
+    </message>
+    <message>
+        <source>o valor de &quot;%1&quot; está fora dos limites</source>
+        <translation>the value of &quot;%1&quot; is out of its limits</translation>
+    </message>
+    <message>
+        <source>falta &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é do tipo esperado</source>
+        <translation>&quot;%1&quot; is not of the expected type</translation>
+    </message>
+    <message>
+        <source>A figura guardada no arquivo de trabalho &quot;%1&quot; passa de %2 MB, o maior tamanho aceito.</source>
+        <translation>The picture kept in the work file &quot;%1&quot; is over %2 MB, the largest size accepted.</translation>
+    </message>
+    <message>
+        <source>&quot;calibration.y.origin&quot; difere de &quot;calibration.x.origin&quot;</source>
+        <translation>&quot;calibration.y.origin&quot; differs from &quot;calibration.x.origin&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;calibration.x.axisPoint&quot; e &quot;calibration.y.axisPoint&quot; não definem dois eixos a partir da origem</source>
+        <translation>&quot;calibration.x.axisPoint&quot; and &quot;calibration.y.axisPoint&quot; do not make two axes from the origin</translation>
+    </message>
+    <message>
+        <source>&quot;calibration.%1.slope&quot; e &quot;calibration.%1.intercept&quot; não são os do ajuste pelos pontos de referência do eixo %1</source>
+        <translation>&quot;calibration.%1.slope&quot; and &quot;calibration.%1.intercept&quot; are not those of the fit through the reference points of the %1 axis</translation>
+    </message>
+    <message>
+        <source>a figura guardada não pode ser lida</source>
+        <translation>the picture kept in it cannot be read</translation>
+    </message>
+    <message>
+        <source>O arquivo de trabalho &quot;%1&quot; passa de %2 MB, o maior tamanho aceito.</source>
+        <translation>The work file &quot;%1&quot; is over %2 MB, the largest size accepted.</translation>
+    </message>
+    <message>
+        <source>o texto deixa de ser JSON válido no byte %1</source>
+        <translation>the text stops being valid JSON at byte %1</translation>
+    </message>
+    <message>
+        <source>Este arquivo, &quot;%1&quot;, não é um trabalho do Mirelda.</source>
+        <translation>This file, &quot;%1&quot;, is not a Mirelda work.</translation>
+    </message>
+    <message>
+        <source>O arquivo de trabalho &quot;%1&quot; foi salvo por uma versão mais nova do Mirelda (formato %2); esta versão lê até o formato %3.</source>
+        <translation>The work file &quot;%1&quot; was saved by a newer version of Mirelda (format %2); this version reads up to format %3.</translation>
+    </message>
+    <message>
+        <source>O arquivo de trabalho &quot;%1&quot; está danificado: %2.</source>
+        <translation>The work file &quot;%1&quot; is damaged: %2.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo de trabalho &quot;%1&quot;: %2</source>
+        <translation>Could not read the work file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>o arquivo não existe.</source>
+        <translation>the file does not exist.</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum.</source>
+        <translation>it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>passa de %1 MB, o maior tamanho aceito.</source>
+        <translation>it is over %1 MB, the largest size accepted.</translation>
+    </message>
+    <message>
+        <source>o texto tem mais de %1 níveis de objetos e listas</source>
+        <translation>the text has more than %1 levels of objects and lists</translation>
+    </message>
+    <message>
+        <source>uma chave de %1 passa de %2 caracteres</source>
+        <translation>a key in %1 is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; aparece mais de uma vez</source>
+        <translation>&quot;%1&quot; appears more than once</translation>
+    </message>
+    <message>
+        <source>%1 tem mais de %2 chaves</source>
+        <translation>%1 has more than %2 keys</translation>
+    </message>
+    <message>
+        <source>um objeto do texto</source>
+        <extracomment>Put in for %1 in &quot;uma chave de %1 passa de %2 caracteres&quot; and &quot;%1 tem mais de %2 chaves&quot;.</extracomment>
+        <translation>an object of the text</translation>
+    </message>
+</context>
+<context>
+    <name>Tf_tabela</name>
+    <message>
+        <source>eixo x</source>
+        <translation>x axis</translation>
+    </message>
+    <message>
+        <source>eixo y</source>
+        <translation>y axis</translation>
+    </message>
+    <message>
+        <source>clique</source>
+        <translation>click</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Copiar para área de transferência</source>
+        <translation>Copy to the clipboard</translation>
+    </message>
+    <message>
+        <source>Salvar em arquivo texto</source>
+        <translation>Save to a text file</translation>
+    </message>
+    <message>
+        <source>Tabela em
+x &amp;comuns</source>
+        <translation>Table at
+&amp;common x</translation>
+    </message>
+    <message>
+        <source>Tabela em x comuns</source>
+        <translation>Table at common x</translation>
+    </message>
+    <message>
+        <source>Ordem por:</source>
+        <translation>Order by:</translation>
+    </message>
+    <message>
+        <source>Copiando a tabela...</source>
+        <translation>Copying the table...</translation>
+    </message>
+    <message>
+        <source>Preparando &quot;%1&quot;...</source>
+        <translation>Preparing &quot;%1&quot;...</translation>
+    </message>
+</context>
 </TS>
