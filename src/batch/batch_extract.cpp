@@ -11,6 +11,7 @@
 #include "table/point_table_model.h"
 #include "table/table_csv.h"
 #include "table/table_text.h"
+#include "ui/language.h"
 #include "work/region.h"
 #include "workfile/stored_picture.h"
 #include "workfile/work_file.h"
@@ -194,7 +195,7 @@ TPictureResult Tabulated(const TRecipe& recipe, const TPictureJob& job, QByteArr
         result.Line = QStringLiteral("%1: %2 -> %3").arg(job.Picture, count, job.CsvShown);
         return result;
     } catch (const std::exception& e) {
-        return Failed(job, QString::fromUtf8(e.what()));
+        return Failed(job, ErrorText(e));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 #include "ui/icons.h"
+#include "ui/language.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -56,7 +57,7 @@ void ShowCommonXTable(TDialogs& dialogs, QWidget* parent, const std::vector<TCur
     try {
         table = BuildCommonXTable(curves, *request, xScale, yScale, decimalSeparator);
     } catch (const TCommonXInputError& refused) {
-        dialogs.Error(parent, QString::fromStdString(refused.what()));
+        dialogs.Error(parent, ErrorText(refused));
         return;
     }
     TCommonXWindow window(dialogs, std::move(table), std::move(decimalSeparator), parent);
@@ -80,8 +81,8 @@ TCommonXWindow::TCommonXWindow(TDialogs& dialogs, TCommonXTable table, std::stri
             [this] { RunHandler(dialogs_, this, [this] { Save(); }); });
 
     QStringList refusals;
-    for (const std::string& refusal : table_.Refusals())
-        refusals << QString::fromStdString(refusal);
+    for (const TText& refusal : table_.Refusals())
+        refusals << Translated(refusal);
     lblRecusas = new QLabel(refusals.join(u'\n'), this);
     lblRecusas->setObjectName(QStringLiteral("lblRecusas"));
     lblRecusas->setWordWrap(true);
