@@ -4,6 +4,7 @@
 #include "app/bar_widget.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
+#include "ui/language.h"
 #include "work/work_document.h"
 
 #include <QCheckBox>
@@ -166,7 +167,7 @@ void TColorScanPage::FillPresets() {
         const QSignalBlocker quiet(cbColorRange);
         cbColorRange->clear();
         for (const TColorPreset& preset : ColorPresets)
-            cbColorRange->addItem(QString::fromUtf8(preset.Name.data(), preset.Name.size()));
+            cbColorRange->addItem(Translated(preset.Text()));
         cbColorRange->setCurrentIndex(1);
     }
     cbColorRangeChange();

@@ -6,6 +6,7 @@
 #include "app/window_services.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
+#include "ui/language.h"
 #include "work/work_document.h"
 
 #include <QAction>
@@ -97,7 +98,7 @@ void TCurveActions::action_nova_curvaClick() {
         return;
     const std::optional<QString> typed = window_.Dialogs().AskText(
         window_.Window(), QStringLiteral("Nova curva"), QStringLiteral("Nome da nova curva:"),
-        FromStd(doc_.SuggestedCurveName()));
+        FromStd(doc_.SuggestedCurveName(Translated(CurveNamePattern()).toStdString())));
     if (typed)
         doc_.AddCurve(typed->toStdString());
 }

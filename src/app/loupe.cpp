@@ -248,8 +248,11 @@ void TLoupe::DrawCaption(TPoint P) {
     // Before the calibration is complete there are no values to read.
     if (doc_.ClickCond() >= ckcPontos) {
         try {
-            values = QString::fromStdString(doc_.ReadOut(P)).trimmed();
-            values.remove(QStringLiteral("Coordenadas: "));
+            // The values alone, in the read-out's own notation.
+            const TText readOut = doc_.ReadOut(P);
+            values = QStringLiteral("X = %1 ; Y = %2")
+                         .arg(QString::fromStdString(readOut.Args.at(0)),
+                              QString::fromStdString(readOut.Args.at(1)));
         } catch (const std::exception&) {
             // The status bar reports the failure; the loupe just shows none.
         }

@@ -20,6 +20,7 @@
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 #include "ui/icons.h"
+#include "ui/language.h"
 #include "ui/user_locale.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@
 
 namespace {
 
-const char* const kValueBoxTitle = "Ajuste de escala";
+const char* const kValueBoxTitle = QT_TRANSLATE_NOOP("Tf_mirelda", "Ajuste de escala");
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -157,7 +158,7 @@ void Tf_mirelda::FormCreate() {
         status_->SetText(i, QString());
     doc_.DefState(ckcNone);
     Panel1->ReadInitialSettings();
-    doc_.Start();
+    doc_.Start(Translated(FirstCurveName()).toStdString());
 }
 
 // ---- start-up and the side panel's buttons -----------------------------------
@@ -258,16 +259,16 @@ bool Tf_mirelda::ProposalPending() const {
 
 // ---- what the document's steps ask and show -----------------------------------
 
-std::string Tf_mirelda::AskValue(const std::string& prompt) {
-    return dialogs_.InputBox(this, kValueBoxTitle, FromStd(prompt)).toStdString();
+std::string Tf_mirelda::AskValue(const TText& prompt) {
+    return dialogs_.InputBox(this, tr(kValueBoxTitle), Translated(prompt)).toStdString();
 }
 
-bool Tf_mirelda::AskYesNo(const std::string& question) {
-    return dialogs_.AskYesNo(this, FromStd(question));
+bool Tf_mirelda::AskYesNo(const TText& question) {
+    return dialogs_.AskYesNo(this, Translated(question));
 }
 
-void Tf_mirelda::Inform(const std::string& message) {
-    dialogs_.Information(this, FromStd(message));
+void Tf_mirelda::Inform(const TText& message) {
+    dialogs_.Information(this, Translated(message));
 }
 
 void Tf_mirelda::ConditionChanging(TClickCondition next) {
@@ -275,8 +276,8 @@ void Tf_mirelda::ConditionChanging(TClickCondition next) {
 }
 
 void Tf_mirelda::StatusChanged() {
-    if (!doc_.Instruction().empty())
-        status_->SetText(1, FromStd(doc_.Instruction()));
+    if (const QString instruction = Translated(doc_.Instruction()); !instruction.isEmpty())
+        status_->SetText(1, instruction);
     Panel1->ShowState();
     workFile_->ShowState();
     proposalActions_->ShowState();

@@ -70,9 +70,9 @@ private:
     void ShowRestoredWork();
 
     // ---- what the document's steps ask and show ----
-    std::string AskValue(const std::string& prompt) override;
-    bool AskYesNo(const std::string& question) override;
-    void Inform(const std::string& message) override;
+    std::string AskValue(const TText& prompt) override;
+    bool AskYesNo(const TText& question) override;
+    void Inform(const TText& message) override;
     void ConditionChanging(TClickCondition next) override;
     void StatusChanged() override;
     void ChoicesChanged() override;

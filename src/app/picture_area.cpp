@@ -7,6 +7,7 @@
 #include "calib/rounding.h"
 #include "colorscan/rect_helpers.h"
 #include "ui/error_report.h"
+#include "ui/language.h"
 #include "work/work_document.h"
 
 #include <QCursor>
@@ -339,7 +340,7 @@ void TPictureArea::i_paintMouseEnter() {
 
 void TPictureArea::ShowReadOut(TPoint P) {
     try {
-        emit ReadOutChanged(QString::fromStdString(doc_.ReadOut(P)));
+        emit ReadOutChanged(Translated(doc_.ReadOut(P)));
     } catch (const std::exception& e) {
         // Reference values that leave no change of value per pixel make every
         // read-out fail. An error box at each move would come back before the

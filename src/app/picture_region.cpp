@@ -7,6 +7,7 @@
 #include "picture/picture_file.h"
 #include "picture/source_loader.h"
 #include "ui/dialogs.h"
+#include "ui/language.h"
 #include "ui/shared_bytes_qt.h"
 #include "work/region.h"
 #include "work/work_document.h"
@@ -82,13 +83,13 @@ void TPictureRegion::action_recortarClick() {
 }
 
 void TPictureRegion::CropModeEnded() {
-    window_.SetPanelText(1, QString::fromStdString(doc_.Instruction()));
+    window_.SetPanelText(1, Translated(doc_.Instruction()));
 }
 
 void TPictureRegion::UseRegionOf(const QRect& rect) {
     // The instruction comes back first: a "Não" below, or an error, leaves
     // the work as it was, instruction included.
-    window_.SetPanelText(1, QString::fromStdString(doc_.Instruction()));
+    window_.SetPanelText(1, Translated(doc_.Instruction()));
     const QSize area = window_.PictureArea().PictureSize();
     const TRect r{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
     const TRegion part = RegionOfRect(r, area.width(), area.height());

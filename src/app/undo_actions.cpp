@@ -2,6 +2,7 @@
 #include "app/undo_actions.h"
 
 #include "app/window_services.h"
+#include "ui/language.h"
 #include "work/work_document.h"
 
 #include <QAction>
@@ -11,9 +12,10 @@
 
 namespace {
 
-// The step's name follows the verb: "Desfazer inserir ponto".
-QString ActionText(const QString& verb, const std::string& step) {
-    return step.empty() ? verb : verb + QLatin1Char(' ') + QString::fromStdString(step);
+// The verb alone, or pattern with the step's name: "Desfazer inserir ponto".
+QString ActionText(const QString& verb, const QString& pattern, const TText& step) {
+    const QString name = Translated(step);
+    return name.isEmpty() ? verb : pattern.arg(name);
 }
 
 // The platform's redo keys, and Ctrl+Y where the platform does not have it
@@ -49,9 +51,9 @@ TUndoActions::TUndoActions(TWorkDocument& doc, TWindowServices& window)
 }
 
 void TUndoActions::ShowState() {
-    action_desfazer->setText(ActionText(QStringLiteral("Desfazer"), doc_.UndoName()));
+    action_desfazer->setText(ActionText(tr("Desfazer"), tr("Desfazer %1"), doc_.UndoName()));
     action_desfazer->setEnabled(doc_.CanUndo());
-    action_refazer->setText(ActionText(QStringLiteral("Refazer"), doc_.RedoName()));
+    action_refazer->setText(ActionText(tr("Refazer"), tr("Refazer %1"), doc_.RedoName()));
     action_refazer->setEnabled(doc_.CanRedo());
 }
 

@@ -11,6 +11,7 @@
 #include "table/point_table_model.h"
 #include "table/table_csv.h"
 #include "table/table_text.h"
+#include "ui/language.h"
 #include "work/region.h"
 #include "workfile/stored_picture.h"
 #include "workfile/work_file.h"
@@ -207,7 +208,7 @@ TPictureResult Tabulated(const TRecipe& recipe, const TPictureJob& job, QByteArr
                                 .arg(job.Picture, QString::number(values.Count()), job.CsvShown);
         return result;
     } catch (const std::exception& e) {
-        return Failed(job, QString::fromUtf8(e.what()));
+        return Failed(job, ErrorText(e));
     }
 }
 

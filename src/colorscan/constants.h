@@ -2,21 +2,25 @@
 #pragma once
 
 #include "colorscan/color.h"
+#include "text/user_text.h"
 
 #include <array>
-#include <string_view>
 
+// A preset's name is a text the user reads: Context and Name make its TText.
 struct TColorPreset {
-    std::string_view Name;
+    const char* Context;
+    const char* Name;
     TColor ColorA;
     TColor ColorB;
+
+    TText Text() const { return {Context, Name}; }
 };
 
 // Preset colour ranges; index 0 ("Custom") keeps the colours last chosen.
 inline constexpr std::array<TColorPreset, 5> ColorPresets{{
-    {"Custom", 0x00640007, 0x00FFB0B8},
-    {"Azul", 0x00640007, 0x00FFB0B8},
-    {"Verde", 0x007DFF84, 0x00005904},
-    {"Vermelho", 0x008888FF, 0x00000059},
-    {"Preto", 0x00909090, 0x00000000},
+    {MIRELDA_TEXT("TColorPreset", "Custom"), 0x00640007, 0x00FFB0B8},
+    {MIRELDA_TEXT("TColorPreset", "Azul"), 0x00640007, 0x00FFB0B8},
+    {MIRELDA_TEXT("TColorPreset", "Verde"), 0x007DFF84, 0x00005904},
+    {MIRELDA_TEXT("TColorPreset", "Vermelho"), 0x008888FF, 0x00000059},
+    {MIRELDA_TEXT("TColorPreset", "Preto"), 0x00909090, 0x00000000},
 }};

@@ -88,10 +88,10 @@ double ValueAt(const std::vector<TNode>& nodes, double u, TScaleKind yScale) {
                            std::max(DecimalsOfNode(below), DecimalsOfNode(*above)));
 }
 
-std::string NotAFunctionReason(const std::string& name, double where,
-                               std::string_view decimalSeparator) {
-    return name + ": não é função de x (volta em x perto de x = " +
-           FormatGeneral(where, decimalSeparator) + "); use os pontos da tabela";
+TText NotAFunctionReason(const std::string& name, double where, std::string_view decimalSeparator) {
+    return {MIRELDA_TEXT("TCommonX", "%1: não é função de x (volta em x perto de x = %2); use "
+                                     "os pontos da tabela"),
+            {name, FormatGeneral(where, decimalSeparator)}};
 }
 
 } // namespace
@@ -103,11 +103,11 @@ std::optional<double> TCommonXTable::Value(std::size_t row, std::size_t column) 
     return v;
 }
 
-std::vector<std::string> TCommonXTable::Refusals() const {
-    std::vector<std::string> refusals;
+std::vector<TText> TCommonXTable::Refusals() const {
+    std::vector<TText> refusals;
     for (const TCommonXColumn& column : Columns)
-        if (!column.Refusal.empty())
-            refusals.push_back(column.Refusal);
+        if (column.Refusal)
+            refusals.push_back(*column.Refusal);
     return refusals;
 }
 

@@ -4,6 +4,7 @@
 #include "calib/axis_calib.h"
 #include "curves/common_x_request.h"
 #include "curves/curve_samples.h"
+#include "text/user_text.h"
 
 #include <cstddef>
 #include <optional>
@@ -17,9 +18,9 @@ struct TCommonXColumn {
     // One per x value; a NaN is an empty cell (the x lies outside the
     // curve's points, or the curve is not a function of x).
     std::vector<double> Values;
-    // Why the whole column is empty, naming the curve; empty when it was
+    // Why the whole column is empty, naming the curve; none when it was
     // interpolated.
-    std::string Refusal;
+    std::optional<TText> Refusal;
 };
 
 // The x values, ascending, and one column per curve, in the curves' order.
@@ -31,7 +32,7 @@ struct TCommonXTable {
     // The value of a curve (column from 0) at the row's x; nothing in an empty cell.
     std::optional<double> Value(std::size_t row, std::size_t column) const;
     // The refusals of the columns that have one, in the columns' order.
-    std::vector<std::string> Refusals() const;
+    std::vector<TText> Refusals() const;
 };
 
 // Each curve at the x values xs (ascending), interpolated linearly in the

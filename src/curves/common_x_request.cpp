@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -19,15 +20,30 @@ constexpr std::int32_t kCountSignificant = 3;
 // steps, not 9.999999.
 constexpr long double kStepsNoise = 1e-9L;
 
-[[noreturn]] void Refuse(const std::string& message) {
-    throw TCommonXInputError(message);
+[[noreturn]] void Refuse(TText message) {
+    throw TCommonXInputError(std::move(message));
 }
 
-double ReadNumber(const char* field, const std::string& text, std::string_view separator) {
+// The fields read as numbers; each names itself in its refusal.
+enum class TNumberField : std::uint8_t { From, To, Step };
+
+TText NotANumber(TNumberField field, const std::string& text) {
+    switch (field) {
+    case TNumberField::From:
+        return {MIRELDA_TEXT("TCommonX", "Do: \"%1\" não é um número."), {text}};
+    case TNumberField::To:
+        return {MIRELDA_TEXT("TCommonX", "Até: \"%1\" não é um número."), {text}};
+    case TNumberField::Step:
+        break;
+    }
+    return {MIRELDA_TEXT("TCommonX", "Passo: \"%1\" não é um número."), {text}};
+}
+
+double ReadNumber(TNumberField field, const std::string& text, std::string_view separator) {
     try {
         return StrToFloat(text, separator);
     } catch (const std::invalid_argument&) {
-        Refuse(std::string(field) + ": \"" + text + "\" não é um número.");
+        Refuse(NotANumber(field, text));
     }
 }
 
@@ -36,12 +52,12 @@ std::int64_t ReadCount(const std::string& text) {
     try {
         count = StrToInt(text);
     } catch (const std::invalid_argument&) {
-        Refuse("Quantidade: \"" + text + "\" não é um número inteiro.");
+        Refuse({MIRELDA_TEXT("TCommonX", "Quantidade: \"%1\" não é um número inteiro."), {text}});
     }
     if (count < 1)
-        Refuse("Quantidade: deve ser ao menos 1.");
+        Refuse({MIRELDA_TEXT("TCommonX", "Quantidade: deve ser ao menos 1.")});
     if (count > kMostCommonX)
-        Refuse("Quantidade: no máximo 1.000.000 valores de x.");
+        Refuse({MIRELDA_TEXT("TCommonX", "Quantidade: no máximo 1.000.000 valores de x.")});
     return count;
 }
 
@@ -74,29 +90,31 @@ struct TRange {
 
 TRange ReadRange(const TCommonXRequest& request, TScaleKind xScale, std::string_view separator) {
     TRange range;
-    range.from = ReadNumber("Do", request.From, separator);
-    range.to = ReadNumber("Até", request.To, separator);
+    range.from = ReadNumber(TNumberField::From, request.From, separator);
+    range.to = ReadNumber(TNumberField::To, request.To, separator);
     range.fromDecimals = DecimalsOfText(request.From, separator);
     range.toDecimals = DecimalsOfText(request.To, separator);
     if (xScale == TScaleKind::Logarithmic && range.from <= 0)
-        Refuse("Do: numa escala logarítmica x deve ser maior que zero.");
+        Refuse(
+            {MIRELDA_TEXT("TCommonX", "Do: numa escala logarítmica x deve ser maior que zero.")});
     if (range.from > range.to)
-        Refuse("Até: deve ser maior ou igual a Do.");
+        Refuse({MIRELDA_TEXT("TCommonX", "Até: deve ser maior ou igual a Do.")});
     return range;
 }
 
 void RefuseTooMany(long double steps) {
     // Also a NaN, which no comparison lets through.
     if (!(steps < kMostCommonX))
-        Refuse("Passo: o intervalo daria mais de 1.000.000 valores de x.");
+        Refuse(
+            {MIRELDA_TEXT("TCommonX", "Passo: o intervalo daria mais de 1.000.000 valores de x.")});
 }
 
 // from, from + step, ... up to to, with the decimals of the three fields.
 std::vector<double> LinearSteps(const TRange& range, const TCommonXRequest& request,
                                 std::string_view separator) {
-    const double step = ReadNumber("Passo", request.Step, separator);
+    const double step = ReadNumber(TNumberField::Step, request.Step, separator);
     if (step <= 0)
-        Refuse("Passo: deve ser maior que zero.");
+        Refuse({MIRELDA_TEXT("TCommonX", "Passo: deve ser maior que zero.")});
     const long double span = static_cast<long double>(range.to) - range.from;
     const long double steps = std::floor(span / step + kStepsNoise);
     RefuseTooMany(steps);
@@ -119,10 +137,11 @@ std::vector<double> LinearSteps(const TRange& range, const TCommonXRequest& requ
 // decimals of from plus k times those of the factor.
 std::vector<double> LogarithmicSteps(const TRange& range, const TCommonXRequest& request,
                                      std::string_view separator) {
-    const double factor = ReadNumber("Passo", request.Step, separator);
+    const double factor = ReadNumber(TNumberField::Step, request.Step, separator);
     if (factor <= 1)
-        Refuse("Passo: numa escala logarítmica o passo é o fator entre dois valores de x "
-               "vizinhos e deve ser maior que 1.");
+        Refuse({MIRELDA_TEXT("TCommonX",
+                             "Passo: numa escala logarítmica o passo é o fator entre dois valores "
+                             "de x vizinhos e deve ser maior que 1.")});
     const long double steps = std::floor(std::log(static_cast<long double>(range.to) / range.from) /
                                              std::log(static_cast<long double>(factor)) +
                                          kStepsNoise);
@@ -151,7 +170,8 @@ std::vector<double> CountedValues(const TRange& range, const TCommonXRequest& re
     if (range.from == range.to)
         return {range.from};
     if (count < 2)
-        Refuse("Quantidade: com Do diferente de Até são precisos ao menos 2 valores.");
+        Refuse({MIRELDA_TEXT(
+            "TCommonX", "Quantidade: com Do diferente de Até são precisos ao menos 2 valores.")});
     const bool logarithmic = xScale == TScaleKind::Logarithmic;
     const long double first =
         logarithmic ? std::log10(static_cast<long double>(range.from)) : range.from;
@@ -182,7 +202,7 @@ std::vector<double> CountedValues(const TRange& range, const TCommonXRequest& re
 std::vector<double> CurveXValues(const TCommonXRequest& request,
                                  const std::vector<TCurveSamples>& curves, TScaleKind xScale) {
     if (request.Curve < 0 || static_cast<std::size_t>(request.Curve) >= curves.size())
-        Refuse("x de uma curva: essa curva não existe.");
+        Refuse({MIRELDA_TEXT("TCommonX", "x de uma curva: essa curva não existe.")});
     const TCurveSamples& curve = curves[static_cast<std::size_t>(request.Curve)];
     std::vector<double> xs;
     xs.reserve(static_cast<std::size_t>(curve.Values.Count()));
@@ -192,7 +212,7 @@ std::vector<double> CurveXValues(const TCommonXRequest& request,
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     if (xs.empty())
-        Refuse("x de uma curva: " + curve.Name + " não tem pontos.");
+        Refuse({MIRELDA_TEXT("TCommonX", "x de uma curva: %1 não tem pontos."), {curve.Name}});
     return xs;
 }
 

@@ -3,6 +3,7 @@
 
 #include "calib/axis_calib.h"
 #include "curves/curve_samples.h"
+#include "text/user_text.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -35,10 +36,10 @@ struct TCommonXRequest {
 };
 
 // A field of the request that cannot be used; what() is the message for the
-// user, in Portuguese, naming the field.
-class TCommonXInputError : public std::invalid_argument {
+// user, in Portuguese, naming the field, and Text() the same to translate.
+class TCommonXInputError : public TTextError {
 public:
-    using std::invalid_argument::invalid_argument;
+    using TTextError::TTextError;
 };
 
 // The most x values a table at common x has.

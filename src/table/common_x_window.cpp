@@ -81,8 +81,8 @@ TCommonXWindow::TCommonXWindow(TDialogs& dialogs, TCommonXTable table, std::stri
             [this] { RunHandler(dialogs_, this, [this] { Save(); }); });
 
     QStringList refusals;
-    for (const std::string& refusal : table_.Refusals())
-        refusals << QString::fromStdString(refusal);
+    for (const TText& refusal : table_.Refusals())
+        refusals << Translated(refusal);
     lblRecusas = new QLabel(refusals.join(u'\n'), this);
     lblRecusas->setObjectName(QStringLiteral("lblRecusas"));
     lblRecusas->setWordWrap(true);

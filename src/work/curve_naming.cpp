@@ -1,9 +1,10 @@
 // A new curve's name and colour, and the refusal of names that cannot be told apart.
 #include "work/curve_naming.h"
 
+#include "text/user_text.h"
+
 #include <algorithm>
 #include <iterator>
-#include <stdexcept>
 
 namespace {
 
@@ -26,19 +27,31 @@ bool NameTaken(const std::vector<TCurve>& curves, const std::string& name, std::
 void CheckCurveName(const std::vector<TCurve>& curves, const std::string& name,
                     std::int32_t except) {
     if (name.find_first_not_of(" \t") == std::string::npos)
-        throw std::invalid_argument("O nome da curva não pode ficar vazio.");
+        throw TTextError({MIRELDA_TEXT("TCurveNaming", "O nome da curva não pode ficar vazio.")});
     if (CharacterCount(name) > kMaxCurveNameChars)
-        throw std::invalid_argument("O nome da curva passa de " +
-                                    std::to_string(kMaxCurveNameChars) + " caracteres.");
+        throw TTextError({MIRELDA_TEXT("TCurveNaming", "O nome da curva passa de %1 caracteres."),
+                          {std::to_string(kMaxCurveNameChars)}});
     if (name.find_first_of("\r\n") != std::string::npos)
-        throw std::invalid_argument("O nome da curva deve caber em uma linha.");
+        throw TTextError(
+            {MIRELDA_TEXT("TCurveNaming", "O nome da curva deve caber em uma linha.")});
     if (NameTaken(curves, name, except))
-        throw std::invalid_argument("Já existe uma curva chamada \"" + name + "\".");
+        throw TTextError(
+            {MIRELDA_TEXT("TCurveNaming", "Já existe uma curva chamada \"%1\"."), {name}});
 }
 
-std::string SuggestedCurveName(const std::vector<TCurve>& curves) {
+TText CurveNamePattern() {
+    return {MIRELDA_TEXT("TCurveNaming", "Curva %1")};
+}
+
+TText FirstCurveName() {
+    TText name = CurveNamePattern();
+    name.Args = {"1"};
+    return name;
+}
+
+std::string SuggestedCurveName(const std::vector<TCurve>& curves, std::string_view pattern) {
     for (std::size_t n = curves.size() + 1;; ++n) {
-        std::string name = "Curva " + std::to_string(n);
+        std::string name = PutArgs(pattern, {std::to_string(n)});
         if (!NameTaken(curves, name, -1))
             return name;
     }

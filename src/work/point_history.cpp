@@ -22,16 +22,16 @@ std::vector<TRemovedPoint> ErasePointsInRectReporting(TPointList& list, TRect r)
     return removed;
 }
 
-const char* TPointHistory::NameOf(TKind kind) {
+TText TPointHistory::NameOf(TKind kind) {
     switch (kind) {
     case TKind::Click:
-        return "inserir ponto";
+        return {MIRELDA_TEXT("TPointHistory", "inserir ponto")};
     case TKind::Erase:
-        return "apagar pontos";
+        return {MIRELDA_TEXT("TPointHistory", "apagar pontos")};
     case TKind::Scan:
-        return "busca por cor";
+        return {MIRELDA_TEXT("TPointHistory", "busca por cor")};
     }
-    return "";
+    return {};
 }
 
 void TPointHistory::Push(TStep step) {
@@ -65,12 +65,12 @@ void TPointHistory::CurveDeleted(std::int32_t index) {
     }
 }
 
-const char* TPointHistory::UndoName() const {
-    return undo_.empty() ? "" : NameOf(undo_.back().Kind);
+TText TPointHistory::UndoName() const {
+    return undo_.empty() ? TText{} : NameOf(undo_.back().Kind);
 }
 
-const char* TPointHistory::RedoName() const {
-    return redo_.empty() ? "" : NameOf(redo_.back().Kind);
+TText TPointHistory::RedoName() const {
+    return redo_.empty() ? TText{} : NameOf(redo_.back().Kind);
 }
 
 void TPointHistory::UndoStep(const TStep& step, TPointList& list) {

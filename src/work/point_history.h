@@ -3,6 +3,7 @@
 
 #include "calib/point.h"
 #include "calib/point_list.h"
+#include "text/user_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,8 +50,8 @@ public:
     bool CanRedo() const { return !redo_.empty(); }
     // The name of the step an undo or a redo would make ("inserir ponto", ...);
     // empty when there is none.
-    const char* UndoName() const;
-    const char* RedoName() const;
+    TText UndoName() const;
+    TText RedoName() const;
 
     // The list must be the one the step was made on (the curve UndoCurve or
     // RedoCurve names), as the later steps left it.
@@ -61,7 +62,7 @@ public:
     // The bytes the stored steps hold, their buffers included.
     std::size_t BytesHeld() const;
 
-    static const char* NameOf(TKind kind);
+    static TText NameOf(TKind kind);
 
 private:
     struct TStep {

@@ -4,6 +4,7 @@
 #include "calib/number_text.h"
 #include "colorscan/constants.h"
 #include "colorscan/rect_helpers.h"
+#include "text/user_text.h"
 #include "work/curve_naming.h"
 #include "work/field_count.h"
 #include "work/region.h"
@@ -16,49 +17,70 @@
 namespace {
 
 // What the instruction says and the information box repeats when a condition
-// begins. An empty instruction leaves the one shown as it is.
+// begins. An empty instruction leaves the one shown as it is; an empty
+// message shows no box.
 struct TStateText {
-    const char* Instruction;
-    const char* Message;
+    TText Instruction;
+    TText Message;
 };
 
+bool IsEmpty(const TText& text) {
+    return *text.Source == '\0';
+}
+
 TStateText StateTextOf(TClickCondition clk) {
-    static const char* const kOtherX =
-        "Indique outro ponto para ajuste da escala do eixo x o mais afastado possível do "
-        "primeiro ponto indicado.";
     switch (clk) {
     case ckcEixoX1:
-        return {"Identifique o ponto da origem (interseção X e Y)",
-                "Siga as instruções descritas no inferior da tela."};
+        return {
+            {MIRELDA_TEXT("TWorkDocument", "Identifique o ponto da origem (interseção X e Y)")},
+            {MIRELDA_TEXT("TWorkDocument", "Siga as instruções descritas no inferior da tela.")}};
     case ckcEixoX2:
-        return {"Identifique o eixo das abiscissas (x)", nullptr};
+        return {{MIRELDA_TEXT("TWorkDocument", "Identifique o eixo das abiscissas (x)")}, {}};
     case ckcEixoY2:
-        return {"Defina o eixo das ordenadas (y)", nullptr};
+        return {{MIRELDA_TEXT("TWorkDocument", "Defina o eixo das ordenadas (y)")}, {}};
     case ckcEscalaX:
-        return {"Defina um ponto para ajuste de escala de x",
-                "Indique um ponto para ajuste da escala do eixo x"};
+        return {
+            {MIRELDA_TEXT("TWorkDocument", "Defina um ponto para ajuste de escala de x")},
+            {MIRELDA_TEXT("TWorkDocument", "Indique um ponto para ajuste da escala do eixo x")}};
     case ckcEscalaX2:
     case ckcEscalaX22:
-        return {"Defina outro ponto para ajuste de escala de x", kOtherX};
+        return {{MIRELDA_TEXT("TWorkDocument", "Defina outro ponto para ajuste de escala de x")},
+                {MIRELDA_TEXT("TWorkDocument",
+                              "Indique outro ponto para ajuste da escala do eixo x o mais "
+                              "afastado possível do primeiro ponto indicado.")}};
     case ckcEscalaY2:
-        return {"Defina outro ponto para ajuste de escala de y",
-                "Indique outro ponto para ajuste da escala do eixo y o mais afastado possível do "
-                "primeiro ponto indicado."};
+        return {{MIRELDA_TEXT("TWorkDocument", "Defina outro ponto para ajuste de escala de y")},
+                {MIRELDA_TEXT("TWorkDocument",
+                              "Indique outro ponto para ajuste da escala do eixo y o mais "
+                              "afastado possível do primeiro ponto indicado.")}};
     case ckcPontos:
-        return {"Defina pontos sobre o gráfico a ser discretizado",
-                "Defina pontos sobre o gráfico a ser discretizado. Dica: mantenha SHIFT "
-                "pressionado para mouse mais lento."};
+        return {{MIRELDA_TEXT("TWorkDocument", "Defina pontos sobre o gráfico a ser discretizado")},
+                {MIRELDA_TEXT("TWorkDocument",
+                              "Defina pontos sobre o gráfico a ser discretizado. Dica: mantenha "
+                              "SHIFT pressionado para mouse mais lento.")}};
     case ckcApagar:
-        return {"Selecione a área cujos pontos serão apagados", nullptr};
+        return {{MIRELDA_TEXT("TWorkDocument", "Selecione a área cujos pontos serão apagados")},
+                {}};
     case ckcPtsClr:
-        return {"Selecione uma área para procura de pontos pela cor",
-                "Selecione no gráfico uma área para procura de pontos com cor entre os limites "
-                "estabelecidos"};
+        return {
+            {MIRELDA_TEXT("TWorkDocument", "Selecione uma área para procura de pontos pela cor")},
+            {MIRELDA_TEXT("TWorkDocument",
+                          "Selecione no gráfico uma área para procura de pontos com cor entre "
+                          "os limites estabelecidos")}};
     case ckcNone:
     case ckcEscalaY: // the click step that enters it sets the text itself
         break;
     }
-    return {nullptr, nullptr};
+    return {};
+}
+
+// The first Y reference's instruction, by whether the X axis' second
+// reference was given on the way.
+TText FirstYReferenceInstruction(bool xRefAtOrigin) {
+    return xRefAtOrigin
+               ? TText{MIRELDA_TEXT("TWorkDocument", "Defina um ponto para ajuste de escala de y")}
+               : TText{MIRELDA_TEXT("TWorkDocument",
+                                    "Defina um ponto para ajuste de escala do eixo y")};
 }
 
 // Whether the information box repeats the instruction. The very first
@@ -88,12 +110,12 @@ constexpr int kPageAutomaticPts = 2;
 // set it. The first Y reference's depends on whether the X axis got its
 // second reference on the way (its origin stand-in is then gone); with no
 // condition the opening's first instruction stays.
-std::string RestoredInstruction(const TWork& work) {
+TText RestoredInstruction(const TWork& work) {
     if (work.ClickCond == ckcEscalaY)
-        return work.Calib.AxisX.RefAtOrigin ? "Defina um ponto para ajuste de escala de y"
-                                            : "Defina um ponto para ajuste de escala do eixo y";
-    const TStateText text = StateTextOf(work.ClickCond);
-    return text.Instruction ? text.Instruction : StateTextOf(ckcEixoX1).Instruction;
+        return FirstYReferenceInstruction(work.Calib.AxisX.RefAtOrigin);
+    TStateText text = StateTextOf(work.ClickCond);
+    return IsEmpty(text.Instruction) ? StateTextOf(ckcEixoX1).Instruction
+                                     : std::move(text.Instruction);
 }
 
 // The original as the colour scan weighs centres on it: the source's region
@@ -116,12 +138,20 @@ TWorkView& TWorkDocument::NoView() {
     return none;
 }
 
-void TWorkDocument::SetInstruction(const char* text) {
-    instruction_ = text;
+void TWorkDocument::SetInstruction(TText text) {
+    instruction_ = std::move(text);
     view_->StatusChanged();
 }
 
-void TWorkDocument::Start() {
+void TWorkDocument::Start(const std::string& firstCurveName) {
+    // Only a new work's curve, as it was made: a name the user gave, or one
+    // a work file holds, is never changed.
+    if (work_.Curves.size() == 1 && work_.Curves.front().Name == kFirstCurveName &&
+        work_.Curves.front().Points.Count() == 0 && firstCurveName != kFirstCurveName) {
+        CheckCurveName({}, firstCurveName);
+        work_.Curves.front().Name = firstCurveName;
+        saved_.Curves.front().Name = firstCurveName;
+    }
     for (TCurve& curve : work_.Curves)
         curve.Points.Clear();
     curveValues_.assign(work_.Curves.size(), TPointList{});
@@ -129,7 +159,8 @@ void TWorkDocument::Start() {
     work_.Calib.AxisY.RefAtOrigin = true;
     dragging_ = false;
     selRect_ = TRect{};
-    SetInstruction("Abra a imagem que contém o gráfico a ser discretizado");
+    SetInstruction(
+        {MIRELDA_TEXT("TWorkDocument", "Abra a imagem que contém o gráfico a ser discretizado")});
 }
 
 void TWorkDocument::SourceChosen(TPictureSource source, TSharedBytes bytes, std::string shownPath) {
@@ -186,11 +217,11 @@ void TWorkDocument::DefState(TClickCondition clk) {
     view_->ConditionChanging(clk);
     if (clk != ckcPontos && clk != ckcApagar)
         tableEnabled_ = false;
-    const TStateText text = StateTextOf(clk);
-    if (text.Instruction)
-        instruction_ = text.Instruction;
+    TStateText text = StateTextOf(clk);
+    if (!IsEmpty(text.Instruction))
+        instruction_ = std::move(text.Instruction);
     view_->StatusChanged();
-    if (text.Message && ShowsMessage(clk, work_.ClickCond, work_.Mensagens))
+    if (!IsEmpty(text.Message) && ShowsMessage(clk, work_.ClickCond, work_.Mensagens))
         view_->Inform(text.Message);
     work_.ClickCond = clk;
     view_->StatusChanged();
@@ -277,7 +308,7 @@ void TWorkDocument::Release() {
     view_->OverlayChanged();
 }
 
-bool TWorkDocument::ReadRefValue(const char* prompt, double& V) {
+bool TWorkDocument::ReadRefValue(const TText& prompt, double& V) {
     const std::string text = view_->AskValue(prompt);
     if (text.empty())
         return false;
@@ -306,6 +337,8 @@ void TWorkDocument::CalibrationClick(TPoint P) {
         else
             fitAndPick();
     };
+    const TText kSecondXPrompt{MIRELDA_TEXT(
+        "TWorkDocument", "Digite o valor de X correspondente ao segundo ponto indicado")};
     double V = 0.0;
     // A second reference replaces the origin's stand-in value 0.
     auto takeSecondReference = [&](TAxisCalib& axis) {
@@ -314,11 +347,12 @@ void TWorkDocument::CalibrationClick(TPoint P) {
         axis.RefPt2 = P;
     };
     // The X references are in; the first Y reference is asked for.
-    auto askFirstYReference = [&](const char* instruction) {
-        SetInstruction(instruction);
+    auto askFirstYReference = [&] {
+        SetInstruction(FirstYReferenceInstruction(AxisX.RefAtOrigin));
         DefState(ckcEscalaY);
         if (work_.Mensagens)
-            view_->Inform("Indique um ponto para ajuste da escala do eixo y");
+            view_->Inform({MIRELDA_TEXT("TWorkDocument",
+                                        "Indique um ponto para ajuste da escala do eixo y")});
     };
 
     // Each click makes the step of the condition it found, and only that one.
@@ -330,11 +364,11 @@ void TWorkDocument::CalibrationClick(TPoint P) {
 
     case ckcEixoX2: {
         AxisX.AxisPt = P;
-        SetInstruction("Defina o eixo das ordenadas (y)");
+        SetInstruction(StateTextOf(ckcEixoY2).Instruction);
         work_.Calib.ProposeAxisY(picture_.View.Width);
         view_->ShowProposedAxisY();
-        const bool accepted =
-            view_->AskYesNo("A linha tracejada coincide com o eixo das ordenadas (y) ?");
+        const bool accepted = view_->AskYesNo({MIRELDA_TEXT(
+            "TWorkDocument", "A linha tracejada coincide com o eixo das ordenadas (y) ?")});
         DefState(accepted ? ckcEscalaX : ckcEixoY2);
         view_->ClearTransient();
         view_->OverlayChanged();
@@ -349,7 +383,9 @@ void TWorkDocument::CalibrationClick(TPoint P) {
         break;
 
     case ckcEscalaX:
-        if (!ReadRefValue("Digite o valor de X correspondente ao ponto indicado", V))
+        if (!ReadRefValue({MIRELDA_TEXT("TWorkDocument",
+                                        "Digite o valor de X correspondente ao ponto indicado")},
+                          V))
             return;
         AxisX.RefVal1 = V;
         AxisX.RefPt1 = P;
@@ -357,26 +393,28 @@ void TWorkDocument::CalibrationClick(TPoint P) {
             DefState(ckcEscalaX2);
         } else {
             AxisX.RefAtOrigin = true;
-            askFirstYReference("Defina um ponto para ajuste de escala de y");
+            askFirstYReference();
         }
         break;
 
     case ckcEscalaX2:
-        if (!ReadRefValue("Digite o valor de X correspondente ao segundo ponto indicado", V))
+        if (!ReadRefValue(kSecondXPrompt, V))
             return;
         takeSecondReference(AxisX);
-        askFirstYReference("Defina um ponto para ajuste de escala do eixo y");
+        askFirstYReference();
         break;
 
     case ckcEscalaX22:
-        if (!ReadRefValue("Digite o valor de X correspondente ao segundo ponto indicado", V))
+        if (!ReadRefValue(kSecondXPrompt, V))
             return;
         takeSecondReference(AxisX);
         fitAndPick();
         break;
 
     case ckcEscalaY:
-        if (!ReadRefValue("Digite o valor de Y correspondente ao ponto indicado", V))
+        if (!ReadRefValue({MIRELDA_TEXT("TWorkDocument",
+                                        "Digite o valor de Y correspondente ao ponto indicado")},
+                          V))
             return;
         AxisY.RefVal1 = V;
         AxisY.RefPt1 = P;
@@ -390,7 +428,10 @@ void TWorkDocument::CalibrationClick(TPoint P) {
         break;
 
     case ckcEscalaY2:
-        if (!ReadRefValue("Digite o valor de Y correspondente ao segundo ponto indicado", V))
+        if (!ReadRefValue(
+                {MIRELDA_TEXT("TWorkDocument",
+                              "Digite o valor de Y correspondente ao segundo ponto indicado")},
+                V))
             return;
         takeSecondReference(AxisY);
         yReferencesDone();
@@ -554,12 +595,12 @@ void TWorkDocument::PresetChosen(int index) {
     work_.Active().ColorRange.SetColorB(preset.ColorB);
 }
 
-std::string TWorkDocument::ReadOut(TPoint P) {
+TText TWorkDocument::ReadOut(TPoint P) {
     work_.Calib.CalcDecimals(P, work_.Choices);
     const long double x = ReadOutValue(work_.Calib.PixelToX(P, work_.Choices), work_.Calib.DecX);
     const long double y = ReadOutValue(work_.Calib.PixelToY(P, work_.Choices), work_.Calib.DecY);
-    return " Coordenadas: X = " + FormatGeneral(x, decimalSeparator_) +
-           " ; Y = " + FormatGeneral(y, decimalSeparator_);
+    return {MIRELDA_TEXT("TWorkDocument", " Coordenadas: X = %1 ; Y = %2"),
+            {FormatGeneral(x, decimalSeparator_), FormatGeneral(y, decimalSeparator_)}};
 }
 
 void TWorkDocument::MakeTable() {
@@ -618,8 +659,8 @@ void TWorkDocument::EnableTableByPoints() {
 
 void TWorkDocument::AddCurve(std::string name) {
     if (static_cast<std::int32_t>(work_.Curves.size()) >= kMaxCurves)
-        throw std::invalid_argument("Um trabalho tem no máximo " + std::to_string(kMaxCurves) +
-                                    " curvas.");
+        throw TTextError({MIRELDA_TEXT("TWorkDocument", "Um trabalho tem no máximo %1 curvas."),
+                          {std::to_string(kMaxCurves)}});
     CheckCurveName(work_.Curves, name);
     work_.Curves.push_back(NewCurve(work_.Curves, std::move(name), work_.Active()));
     work_.ActiveCurve = static_cast<std::int32_t>(work_.Curves.size()) - 1;
@@ -628,8 +669,8 @@ void TWorkDocument::AddCurve(std::string name) {
     view_->OverlayChanged();
 }
 
-std::string TWorkDocument::SuggestedCurveName() const {
-    return ::SuggestedCurveName(work_.Curves);
+std::string TWorkDocument::SuggestedCurveName(std::string_view pattern) const {
+    return ::SuggestedCurveName(work_.Curves, pattern);
 }
 
 void TWorkDocument::RenameCurve(std::int32_t index, std::string name) {
@@ -644,7 +685,8 @@ void TWorkDocument::DeleteCurve(std::int32_t index) {
     if (index < 0 || index >= static_cast<std::int32_t>(work_.Curves.size()))
         return;
     if (work_.Curves.size() == 1)
-        throw std::invalid_argument("A única curva do trabalho não pode ser excluída.");
+        throw TTextError(
+            {MIRELDA_TEXT("TWorkDocument", "A única curva do trabalho não pode ser excluída.")});
     work_.Curves.erase(work_.Curves.begin() + index);
     if (static_cast<std::size_t>(index) < curveValues_.size())
         curveValues_.erase(curveValues_.begin() + index);

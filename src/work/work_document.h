@@ -8,8 +8,10 @@
 #include "colorscan/color_range.h"
 #include "colorscan/pixel_view.h"
 #include "colorscan/scan_refine.h"
+#include "text/user_text.h"
 #include "work/click_condition.h"
 #include "work/curve.h"
+#include "work/curve_naming.h"
 #include "work/picture_source.h"
 #include "work/pixels.h"
 #include "work/point_history.h"
@@ -18,6 +20,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -80,8 +83,8 @@ public:
     // A rectangle is being dragged, and where.
     bool Dragging() const { return dragging_; }
     const TRect& SelRect() const { return selRect_; }
-    // The instruction of the current step.
-    const std::string& Instruction() const { return instruction_; }
+    // The instruction of the current step; empty (no source) before the start.
+    const TText& Instruction() const { return instruction_; }
     bool TableEnabled() const { return tableEnabled_; }
     // The separator of typed values and of the read-out.
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
@@ -107,8 +110,10 @@ public:
 
     // ---- the settings, as the user sets them ----
     void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
-    // The program starts: no picture, and what to do first.
-    void Start();
+    // The program starts: no picture, and what to do first. A new work's only
+    // curve takes firstCurveName, FirstCurveName() in the user's language; a
+    // curve named otherwise, or with points, keeps its name.
+    void Start(const std::string& firstCurveName = kFirstCurveName);
     void SetMensagens(bool on) { work_.Mensagens = on; }
     void SetEraseChosen(bool on) { work_.EraseChosen = on; }
     void SetAxesColour(TColor colour) { work_.ClrAxes = colour; }
@@ -137,14 +142,15 @@ public:
     void PointerAt(TPoint P) { mouseCoor_ = P; }
 
     // ---- the curves ----
-    // Each throws std::invalid_argument with the message the user reads
+    // Each throws TTextError (an std::invalid_argument) with the message the user reads
     // and changes nothing when the name is refused (see CheckCurveName).
 
     // "Nova curva": a curve with no points, in the next colour of the
     // palette, becomes the active one.
     void AddCurve(std::string name);
-    // The name "Nova curva" offers.
-    std::string SuggestedCurveName() const;
+    // The name "Nova curva" offers, after pattern: CurveNamePattern() in the
+    // user's language.
+    std::string SuggestedCurveName(std::string_view pattern = CurveNamePattern().Source) const;
     void RenameCurve(std::int32_t index, std::string name);
     // "Excluir curva": the curve, its points and its undo steps go; the only
     // curve cannot go (throws). The curve before it becomes the active one
@@ -205,8 +211,9 @@ public:
     // next. A proposal whose fit fails changes nothing and throws.
     void AcceptProposal(const TCalibProposal& proposal);
 
-    // The read-out of the axis values at P (" Coordenadas: X = ... ; Y = ...").
-    std::string ReadOut(TPoint P);
+    // The read-out of the axis values at P (" Coordenadas: X = %1 ; Y = %2"),
+    // the values as FormatGeneral writes them with the decimal separator.
+    TText ReadOut(TPoint P);
     // CurveValues := the rounded axis values of every curve's points.
     void MakeTable();
 
@@ -223,15 +230,15 @@ public:
     bool CanRedo() const { return History_.CanRedo(); }
     // The step's name ("inserir ponto", "apagar pontos", "busca por cor");
     // empty when there is none.
-    std::string UndoName() const { return History_.UndoName(); }
-    std::string RedoName() const { return History_.RedoName(); }
+    TText UndoName() const { return History_.UndoName(); }
+    TText RedoName() const { return History_.RedoName(); }
     const TPointHistory& History() const { return History_; }
 
 private:
     void CalibrationClick(TPoint P);
     // Asks for a reference value; false when the box came back empty.
-    bool ReadRefValue(const char* prompt, double& V);
-    void SetInstruction(const char* text);
+    bool ReadRefValue(const TText& prompt, double& V);
+    void SetInstruction(TText text);
     // After an undo or a redo on curve: it is the active one, and the overlay
     // and "&Gerar Tabela" follow the points.
     void PointsRestored(std::int32_t curve);
@@ -250,7 +257,7 @@ private:
     TPoint mouseCoor_;
     bool dragging_ = false;
     TRect selRect_;
-    std::string instruction_;
+    TText instruction_;
     bool tableEnabled_ = false;
     std::string decimalSeparator_ = ".";
     TPointHistory History_;

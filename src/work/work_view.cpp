@@ -1,13 +1,13 @@
 // The view that shows nothing and answers "no": the work with no window.
 #include "work/work_view.h"
 
-std::string TWorkView::AskValue(const std::string&) {
+std::string TWorkView::AskValue(const TText&) {
     return {};
 }
-bool TWorkView::AskYesNo(const std::string&) {
+bool TWorkView::AskYesNo(const TText&) {
     return false;
 }
-void TWorkView::Inform(const std::string&) {}
+void TWorkView::Inform(const TText&) {}
 void TWorkView::ConditionChanging(TClickCondition) {}
 void TWorkView::StatusChanged() {}
 void TWorkView::ChoicesChanged() {}

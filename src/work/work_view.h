@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calib/point.h"
+#include "text/user_text.h"
 #include "work/click_condition.h"
 
 #include <string>
@@ -14,10 +15,10 @@ public:
     virtual ~TWorkView() = default;
 
     // The value typed for a reference point; empty when the box came back
-    // empty or was cancelled.
-    virtual std::string AskValue(const std::string& prompt);
-    virtual bool AskYesNo(const std::string& question);
-    virtual void Inform(const std::string& message);
+    // empty or was cancelled. The texts are the core's, shown translated.
+    virtual std::string AskValue(const TText& prompt);
+    virtual bool AskYesNo(const TText& question);
+    virtual void Inform(const TText& message);
 
     // The click condition is about to become next: the pages it calls for.
     virtual void ConditionChanging(TClickCondition next);

@@ -230,12 +230,13 @@ TEST(CommonX, ACurveThatLoopsGetsAnEmptyColumnAndItsReason) {
                  {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {3.5, 5}, {2.5, 5}, {1.5, 5}, {0.5, 5}})},
         {1, 2, 3}, TScaleKind::Linear, TScaleKind::Linear, ",");
     ASSERT_EQ(table.Columns.size(), 2u);
-    EXPECT_TRUE(table.Columns[0].Refusal.empty());
-    const std::string& refusal = table.Columns[1].Refusal;
+    EXPECT_FALSE(table.Columns[0].Refusal);
+    ASSERT_TRUE(table.Columns[1].Refusal);
+    const std::string refusal = table.Columns[1].Refusal->Portuguese();
     EXPECT_TRUE(refusal.starts_with("Curva 2: não é função de x (volta em x perto de x = "))
         << refusal;
     EXPECT_TRUE(refusal.ends_with("); use os pontos da tabela")) << refusal;
-    EXPECT_EQ(table.Refusals(), std::vector<std::string>{refusal});
+    EXPECT_EQ(table.Refusals(), std::vector<TText>{*table.Columns[1].Refusal});
     for (std::size_t r = 0; r < table.RowCount(); ++r) {
         EXPECT_TRUE(table.Value(r, 0).has_value());
         EXPECT_FALSE(table.Value(r, 1).has_value());
@@ -246,8 +247,9 @@ TEST(CommonX, CsvAndClipboardBytes) {
     TCommonXTable table;
     table.X = {0.5, 1};
     const double empty = std::nan("");
-    table.Columns = {
-        {"Curva 1", {1.25, 2}, ""}, {"a,b", {empty, 4.5}, ""}, {"diz \"oi\"", {3, empty}, ""}};
+    table.Columns = {{"Curva 1", {1.25, 2}, std::nullopt},
+                     {"a,b", {empty, 4.5}, std::nullopt},
+                     {"diz \"oi\"", {3, empty}, std::nullopt}};
     EXPECT_EQ(CommonXCsv(table, kCommaCsvMarks),
               "x,Curva 1,\"a,b\",\"diz \"\"oi\"\"\"\n0.5,1.25,,3\n1,2,4.5,\n");
     EXPECT_EQ(CommonXCsv(table, kSemicolonCsvMarks),

@@ -180,7 +180,7 @@ TEST(Curves, UndoAndRedoActOnTheCurveOfTheStepAndChooseIt) {
     p.Doc.AddCurve("B");
     p.Click(160, 340); // curve 1
     p.Doc.ChooseCurve(0);
-    EXPECT_EQ(p.Doc.UndoName(), "inserir ponto");
+    EXPECT_EQ(p.Doc.UndoName().Portuguese(), "inserir ponto");
 
     p.Doc.Undo();
     EXPECT_EQ(p.Doc.ActiveCurve(), 1);

@@ -155,7 +155,7 @@ TEST(PointHistoryDocument, SequencesGiveBackExactLists) {
                 EXPECT_GT(now.size(), i == 0 ? 0U : after.back().size());
             EXPECT_EQ(doc.CanUndo(), s.canUndo);
             EXPECT_EQ(doc.CanRedo(), s.canRedo);
-            EXPECT_EQ(doc.UndoName(), s.undoName);
+            EXPECT_EQ(doc.UndoName().Portuguese(), s.undoName);
             // Undo and redo set "&Gerar Tabela" as the points require.
             if (s.op == Op::Undo || s.op == Op::Redo) {
                 EXPECT_EQ(doc.TableEnabled(), !now.empty());
@@ -171,8 +171,8 @@ TEST(PointHistoryDocument, RedoNamesTheStepUndone) {
     doc.DefState(ckcPontos);
     Make(doc, Scan());
     doc.Undo();
-    EXPECT_EQ(doc.RedoName(), "busca por cor");
-    EXPECT_EQ(doc.UndoName(), "");
+    EXPECT_EQ(doc.RedoName().Portuguese(), "busca por cor");
+    EXPECT_EQ(doc.UndoName().Portuguese(), "");
 }
 
 TEST(PointHistory, ErasePointsInRectReportingMatchesErasePointsInRect) {

@@ -38,8 +38,8 @@ public:
     std::vector<std::string> Calls; // questions, conditions and drawings, in order
     int Unanswered = 0;             // questions asked with nothing queued
 
-    std::string AskValue(const std::string& prompt) override {
-        Prompts.push_back(prompt);
+    std::string AskValue(const TText& prompt) override {
+        Prompts.push_back(prompt.Portuguese());
         Calls.push_back("value?");
         if (Values.empty()) {
             ++Unanswered;
@@ -49,7 +49,7 @@ public:
         Values.pop_front();
         return v;
     }
-    bool AskYesNo(const std::string&) override {
+    bool AskYesNo(const TText&) override {
         Calls.push_back("yes/no?");
         if (Answers.empty()) {
             ++Unanswered;
@@ -59,8 +59,8 @@ public:
         Answers.pop_front();
         return yes;
     }
-    void Inform(const std::string& message) override {
-        Informed.push_back(message);
+    void Inform(const TText& message) override {
+        Informed.push_back(message.Portuguese());
         Calls.push_back("inform");
     }
     void ConditionChanging(TClickCondition next) override { Calls.push_back("-> " + NameOf(next)); }
@@ -858,7 +858,7 @@ TEST(WorkDocument, MessagesFollowMensagens) {
         for (const Step& step : c.steps)
             EXPECT_EQ(Attempt(doc, view, step.action), "");
         EXPECT_EQ(view.Informed, c.informed);
-        EXPECT_EQ(doc.Instruction(), c.instruction);
+        EXPECT_EQ(doc.Instruction().Portuguese(), c.instruction);
     }
 }
 
@@ -966,7 +966,7 @@ TEST(WorkDocument, ReadOutAndTable) {
                                 Press(kRefY1, "50"), Press(c.at)})
             ASSERT_EQ(Attempt(doc, view, a), "");
         ASSERT_EQ(doc.ClickCond(), ckcPontos);
-        EXPECT_EQ(doc.ReadOut(c.at), c.readOut);
+        EXPECT_EQ(doc.ReadOut(c.at).Portuguese(), c.readOut);
         doc.MakeTable();
         ASSERT_EQ(doc.PtsValue().Count(), 1);
         EXPECT_DOUBLE_EQ(doc.PtsValue()[0].X, c.x);

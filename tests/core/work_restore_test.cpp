@@ -15,9 +15,9 @@ namespace {
 class TCountingView : public TWorkView {
 public:
     int Calls = 0;
-    std::string AskValue(const std::string&) override { return ++Calls, "1"; }
-    bool AskYesNo(const std::string&) override { return ++Calls, true; }
-    void Inform(const std::string&) override { ++Calls; }
+    std::string AskValue(const TText&) override { return ++Calls, "1"; }
+    bool AskYesNo(const TText&) override { return ++Calls, true; }
+    void Inform(const TText&) override { ++Calls; }
     void ConditionChanging(TClickCondition) override { ++Calls; }
     void StatusChanged() override { ++Calls; }
     void ChoicesChanged() override { ++Calls; }
@@ -128,7 +128,7 @@ TEST(WorkRestore, ShowsTheConditionAsItsStepLeftIt) {
             work.Curves[0].Points.AddXY(10 + i, 20);
         TWorkDocument doc;
         RestoreOnWhite(doc, work);
-        EXPECT_EQ(doc.Instruction(), c.instruction) << int(c.condition);
+        EXPECT_EQ(doc.Instruction().Portuguese(), c.instruction) << int(c.condition);
         EXPECT_EQ(doc.TableEnabled(), c.tableEnabled) << int(c.condition);
     }
 }

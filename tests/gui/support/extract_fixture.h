@@ -54,12 +54,12 @@ inline QImage Chart(int k) {
 class TScriptedView : public TWorkView {
 public:
     std::deque<std::string> Values;
-    std::string AskValue(const std::string&) override {
+    std::string AskValue(const TText&) override {
         std::string v = Values.front();
         Values.pop_front();
         return v;
     }
-    bool AskYesNo(const std::string&) override { return true; }
+    bool AskYesNo(const TText&) override { return true; }
 };
 
 // A work done on chart 0 as the window does it: the axes clicked, the
