@@ -249,7 +249,11 @@ void TLoupe::DrawCaption(TPoint P) {
     if (doc_.ClickCond() >= ckcPontos) {
         try {
             values = QString::fromStdString(doc_.ReadOut(P)).trimmed();
-            values.remove(QStringLiteral("Coordenadas: "));
+            // The values only, without the read-out's caption, whatever
+            // the language calls it.
+            const qsizetype caption = values.indexOf(QStringLiteral(": "));
+            if (caption >= 0)
+                values.remove(0, caption + 2);
         } catch (const std::exception&) {
             // The status bar reports the failure; the loupe just shows none.
         }
