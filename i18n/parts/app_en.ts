@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Cor:</source>
-        <translation>Color:</translation>
+        <translation>Colour:</translation>
     </message>
     <message>
         <source>Espessura:</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Cinza</source>
-        <translation>Gray</translation>
+        <translation>Grey</translation>
     </message>
     <message>
         <source>Prata</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Cinza-médio</source>
-        <translation>Medium gray</translation>
+        <translation>Medium grey</translation>
     </message>
     <message>
         <source>Laranja</source>
@@ -179,38 +179,18 @@
     </message>
     <message>
         <source>Cor da curva</source>
-        <translation>Curve color</translation>
+        <translation>Curve colour</translation>
     </message>
 </context>
 <context>
     <name>TColorScanPage</name>
     <message>
-        <source>Custom</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
-        <source>Azul</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <source>Verde</source>
-        <translation>Green</translation>
-    </message>
-    <message>
-        <source>Vermelho</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>Preto</source>
-        <translation>Black</translation>
-    </message>
-    <message>
         <source>Busca por cor</source>
-        <translation>Color search</translation>
+        <translation>Colour search</translation>
     </message>
     <message>
         <source>Faixa de cores</source>
-        <translation>Color range</translation>
+        <translation>Colour range</translation>
     </message>
     <message>
         <source>A</source>
@@ -246,11 +226,11 @@
     </message>
     <message>
         <source>Centro da linha</source>
-        <translation>Line center</translation>
+        <translation>Line centre</translation>
     </message>
     <message>
         <source>Cada ponto encontrado vai para o centro da linha, entre pixels; manchas que não fazem parte de uma linha são descartadas</source>
-        <translation>Each point found moves to the center of the line, between pixels; blobs that are not part of a line are discarded</translation>
+        <translation>Each point found moves to the centre of the line, between pixels; blobs that are not part of a line are discarded</translation>
     </message>
     <message>
         <source>Marcadores</source>
@@ -258,7 +238,7 @@
     </message>
     <message>
         <source>Um ponto no centro de cada marcador preenchido</source>
-        <translation>One point at the center of each filled marker</translation>
+        <translation>One point at the centre of each filled marker</translation>
     </message>
     <message>
         <source>Mín. (px)</source>
@@ -310,7 +290,7 @@
         <source>%1
 A curva em que os cliques, o apagar e a busca por cor agem (Ctrl+1 a Ctrl+9)</source>
         <translation>%1
-The curve that clicks, erasing and the color search act on (Ctrl+1 to Ctrl+9)</translation>
+The curve that clicks, erasing and the colour search act on (Ctrl+1 to Ctrl+9)</translation>
     </message>
 </context>
 <context>
@@ -332,7 +312,7 @@ The curve that clicks, erasing and the color search act on (Ctrl+1 to Ctrl+9)</t
     </message>
     <message>
         <source>Cor:</source>
-        <translation>Color:</translation>
+        <translation>Colour:</translation>
     </message>
     <message>
         <source>Tamamaho:</source>
@@ -500,16 +480,8 @@ The curve that clicks, erasing and the color search act on (Ctrl+1 to Ctrl+9)</t
         <translation>Undo</translation>
     </message>
     <message>
-        <source>Desfazer %1</source>
-        <translation>Undo %1</translation>
-    </message>
-    <message>
         <source>Refazer</source>
         <translation>Redo</translation>
-    </message>
-    <message>
-        <source>Refazer %1</source>
-        <translation>Redo %1</translation>
     </message>
 </context>
 <context>

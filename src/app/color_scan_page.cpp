@@ -2,14 +2,12 @@
 #include "app/color_scan_page.h"
 
 #include "app/bar_widget.h"
-#include "colorscan/constants.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 #include "work/work_document.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,23 +17,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <string>
-
-namespace {
-
-// The presets' names as the core lists them, for the translation tools: the
-// list shows each one translated, and is read by its index only.
-[[maybe_unused]] constexpr const char* kPresetNames[] = {
-    QT_TRANSLATE_NOOP("TColorScanPage", "Custom"), QT_TRANSLATE_NOOP("TColorScanPage", "Azul"),
-    QT_TRANSLATE_NOOP("TColorScanPage", "Verde"), QT_TRANSLATE_NOOP("TColorScanPage", "Vermelho"),
-    QT_TRANSLATE_NOOP("TColorScanPage", "Preto")};
-
-QString PresetCaption(const TColorPreset& preset) {
-    const std::string name(preset.Name);
-    return QCoreApplication::translate("TColorScanPage", name.c_str());
-}
-
-} // namespace
 
 TColorScanPage::TColorScanPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* parent)
     : QWidget(parent), doc_(doc), dialogs_(dialogs) {
@@ -185,7 +166,7 @@ void TColorScanPage::FillPresets() {
         const QSignalBlocker quiet(cbColorRange);
         cbColorRange->clear();
         for (const TColorPreset& preset : ColorPresets)
-            cbColorRange->addItem(PresetCaption(preset));
+            cbColorRange->addItem(QString::fromUtf8(preset.Name.data(), preset.Name.size()));
         cbColorRange->setCurrentIndex(1);
     }
     cbColorRangeChange();

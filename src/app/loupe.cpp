@@ -249,11 +249,7 @@ void TLoupe::DrawCaption(TPoint P) {
     if (doc_.ClickCond() >= ckcPontos) {
         try {
             values = QString::fromStdString(doc_.ReadOut(P)).trimmed();
-            // The values only, without the read-out's caption, whatever
-            // the language calls it.
-            const qsizetype caption = values.indexOf(QStringLiteral(": "));
-            if (caption >= 0)
-                values.remove(0, caption + 2);
+            values.remove(QStringLiteral("Coordenadas: "));
         } catch (const std::exception&) {
             // The status bar reports the failure; the loupe just shows none.
         }

@@ -11,15 +11,9 @@
 
 namespace {
 
-// The step's name follows the verb, in one text a language may order as it
-// needs: "Desfazer inserir ponto". Without a step, the verb alone.
-QString UndoText(const QString& step) {
-    return step.isEmpty() ? TUndoActions::tr("Desfazer")
-                          : TUndoActions::tr("Desfazer %1").arg(step);
-}
-
-QString RedoText(const QString& step) {
-    return step.isEmpty() ? TUndoActions::tr("Refazer") : TUndoActions::tr("Refazer %1").arg(step);
+// The step's name follows the verb: "Desfazer inserir ponto".
+QString ActionText(const QString& verb, const std::string& step) {
+    return step.empty() ? verb : verb + QLatin1Char(' ') + QString::fromStdString(step);
 }
 
 // The platform's redo keys, and Ctrl+Y where the platform does not have it
@@ -36,10 +30,10 @@ QList<QKeySequence> RedoKeys() {
 
 TUndoActions::TUndoActions(TWorkDocument& doc, TWindowServices& window)
     : QObject(window.Window()), doc_(doc) {
-    action_desfazer = window.AddMoreAction("action_desfazer", UndoText(QString()),
+    action_desfazer = window.AddMoreAction("action_desfazer", tr("Desfazer"),
                                            QKeySequence::keyBindings(QKeySequence::Undo),
                                            [this] { action_desfazerClick(); });
-    action_refazer = window.AddMoreAction("action_refazer", RedoText(QString()), RedoKeys(),
+    action_refazer = window.AddMoreAction("action_refazer", tr("Refazer"), RedoKeys(),
                                           [this] { action_refazerClick(); });
 
     // The window hears of no step here, so the names and the state are shown
@@ -55,9 +49,9 @@ TUndoActions::TUndoActions(TWorkDocument& doc, TWindowServices& window)
 }
 
 void TUndoActions::ShowState() {
-    action_desfazer->setText(UndoText(QString::fromStdString(doc_.UndoName())));
+    action_desfazer->setText(ActionText(QStringLiteral("Desfazer"), doc_.UndoName()));
     action_desfazer->setEnabled(doc_.CanUndo());
-    action_refazer->setText(RedoText(QString::fromStdString(doc_.RedoName())));
+    action_refazer->setText(ActionText(QStringLiteral("Refazer"), doc_.RedoName()));
     action_refazer->setEnabled(doc_.CanRedo());
 }
 
