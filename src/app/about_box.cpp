@@ -23,7 +23,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Sobre"));
+    setWindowTitle(tr("Sobre"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
@@ -49,20 +49,20 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProductName->setFont(big);
     ProductName->setGeometry(88, 8, panelWidth - 96, 40);
 
-    lblVersion = MakeLabel(Panel1, QStringLiteral("lblVersion"), QStringLiteral("Versão X.X.X"));
+    lblVersion = MakeLabel(Panel1, QStringLiteral("lblVersion"), tr("Versão X.X.X"));
     lblVersion->setGeometry(88, 50, panelWidth - 96, 16);
-    lblData = MakeLabel(Panel1, QStringLiteral("lblData"), QStringLiteral("Mês / Ano"));
+    lblData = MakeLabel(Panel1, QStringLiteral("lblData"), tr("Mês / Ano"));
     lblData->setGeometry(88, 66, panelWidth - 96, 16);
 
     lblUso = MakeLabel(Panel1, QStringLiteral("lblUso"),
-                       QStringLiteral("Defina os eixos e marque os pontos da curva."));
+                       tr("Defina os eixos e marque os pontos da curva."));
     lblUso->setWordWrap(true);
     Comments = MakeLabel(Panel1, QStringLiteral("Comments"),
-                         QStringLiteral("Este programa é uma ferramenta para se obter coordenadas "
-                                        "de pontos cujo gráfico está contido numa imagem. "));
+                         tr("Este programa é uma ferramenta para se obter coordenadas "
+                            "de pontos cujo gráfico está contido numa imagem. "));
     Comments->setWordWrap(true);
-    lblCredito = MakeLabel(Panel1, QStringLiteral("lblCredito"),
-                           QStringLiteral("Feito em C++ com a biblioteca Qt."));
+    lblCredito =
+        MakeLabel(Panel1, QStringLiteral("lblCredito"), tr("Feito em C++ com a biblioteca Qt."));
     lblCredito->setWordWrap(true);
     lblCredito->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -83,7 +83,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Panel1->setFixedHeight(std::max(y + 2, 185));
     setFixedSize(300, std::max(238, Panel1->height() + 53));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(112, height() - 35, 75, 26);
     OKButton->setDefault(true);
@@ -91,8 +91,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-    lblVersion->setText(QStringLiteral("Versão " MIRELDA_VERSION));
-    lblData->setText(QStringLiteral("Fevereiro / 2019"));
+    lblVersion->setText(tr("Versão %1").arg(QStringLiteral(MIRELDA_VERSION)));
+    lblData->setText(tr("Fevereiro / 2019"));
     if (!event->spontaneous()) {
         if (const QScreen* screen = this->screen()) {
             QRect frame = frameGeometry();

@@ -29,22 +29,24 @@ TAxisPage::TAxisPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* parent)
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(2, 2, 2, 2);
 
-    auto* eixos = new QGroupBox("Eixos", this);
+    auto* eixos = new QGroupBox(tr("Eixos"), this);
     eixos->setObjectName("groupbox_eixos");
     auto* eixosForm = new QFormLayout(eixos);
     eixosForm->setRowWrapPolicy(QFormLayout::WrapAllRows);
     colorbox_eixos = NewColorBox("colorbox_eixos", 0x000000FF, eixos);
     combobox_esp_eixos =
         NewEditableList("combobox_esp_eixos", {"1", "2", "3", "4", "5"}, "2", eixos);
-    eixosForm->addRow("Cor:", colorbox_eixos);
-    eixosForm->addRow("Espessura:", combobox_esp_eixos);
+    eixosForm->addRow(tr("Cor:"), colorbox_eixos);
+    eixosForm->addRow(tr("Espessura:"), combobox_esp_eixos);
     page->addWidget(eixos);
 
-    const QStringList scales{"Linear", "Logarítmica"};
-    const QStringList yesNo{"Sim", "Não"};
-    auto addAxisGroup = [&](const char* name, const char* caption, QComboBox*& scale,
+    // The selectors are read by their index (kScaleLogarithmic, kChoiceSim),
+    // never by their text, so that they read the same in any language.
+    const QStringList scales{tr("Linear"), tr("Logarítmica")};
+    const QStringList yesNo{tr("Sim"), tr("Não")};
+    auto addAxisGroup = [&](const char* name, const QString& caption, QComboBox*& scale,
                             const char* scaleName, QComboBox*& crossing, const char* crossingName,
-                            const char* crossingLabel) {
+                            const QString& crossingLabel) {
         auto* group = new QGroupBox(caption, this);
         group->setObjectName(name);
         group->setAlignment(Qt::AlignRight);
@@ -52,17 +54,17 @@ TAxisPage::TAxisPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* parent)
         form->setRowWrapPolicy(QFormLayout::WrapAllRows);
         scale = NewList(scaleName, scales, group);
         crossing = NewList(crossingName, yesNo, group);
-        form->addRow("Escala:", scale);
+        form->addRow(tr("Escala:"), scale);
         // The side panel is narrow: the question wraps instead of being cut.
-        auto* question = new QLabel(QString::fromUtf8(crossingLabel), group);
+        auto* question = new QLabel(crossingLabel, group);
         question->setWordWrap(true);
         form->addRow(question, crossing);
         page->addWidget(group);
     };
-    addAxisGroup("GroupBox_eixo_x", "Eixo X", combobox_esc_x, "combobox_esc_x", combobox_cy0,
-                 "combobox_cy0", "Cruza o eixo Y em X=0 ?");
-    addAxisGroup("groupbox_eixo_y", "Eixo Y", combobox_esc_y, "combobox_esc_y", combobox_cx0,
-                 "combobox_cx0", "Cruza o eixo X em Y=0 ?");
+    addAxisGroup("GroupBox_eixo_x", tr("Eixo X"), combobox_esc_x, "combobox_esc_x", combobox_cy0,
+                 "combobox_cy0", tr("Cruza o eixo Y em X=0 ?"));
+    addAxisGroup("groupbox_eixo_y", tr("Eixo Y"), combobox_esc_y, "combobox_esc_y", combobox_cx0,
+                 "combobox_cx0", tr("Cruza o eixo X em Y=0 ?"));
     page->addStretch(1);
 
     auto guarded = [this](void (TAxisPage::*handler)()) {

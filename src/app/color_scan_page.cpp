@@ -25,7 +25,7 @@ TColorScanPage::TColorScanPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* p
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(2, 2, 2, 2);
 
-    GroupBox1 = new QGroupBox("Busca por cor", this);
+    GroupBox1 = new QGroupBox(tr("Busca por cor"), this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setFixedSize(121, 209);
     auto place = [](QWidget* w, const char* name, int x, int y, int width, int height) {
@@ -34,26 +34,26 @@ TColorScanPage::TColorScanPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* p
     };
     cbColorRange = new QComboBox(GroupBox1);
     place(cbColorRange, "cbColorRange", 5, 23, 113, 21);
-    lblColorRange = new QLabel("Faixa de cores", GroupBox1);
+    lblColorRange = new QLabel(tr("Faixa de cores"), GroupBox1);
     lblColorRange->setObjectName("lblColorRange");
     lblColorRange->move(24, 69);
-    btnColorA = new QPushButton("A", GroupBox1);
+    btnColorA = new QPushButton(tr("A"), GroupBox1);
     place(btnColorA, "btnColorA", 4, 88, 21, 25);
     imgColorRange = new TBarWidget(73, 25, GroupBox1);
     place(imgColorRange, "imgColorRange", 24, 88, 73, 25);
-    btnColorB = new QPushButton("B", GroupBox1);
+    btnColorB = new QPushButton(tr("B"), GroupBox1);
     place(btnColorB, "btnColorB", 96, 88, 21, 25);
 
     // The spacing boxes take digits only, like the rest of the program's
     // whole-number fields; an empty box is still possible and is refused when read.
     auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), GroupBox1);
-    auto addSpacing = [&](QLineEdit*& edit, const char* name, const char* label, int x,
-                          const char* hint, TAxisKind axis) {
+    auto addSpacing = [&](QLineEdit*& edit, const char* name, const QString& label, int x,
+                          const QString& hint, TAxisKind axis) {
         const std::string& spacing = axis == TAxisKind::X ? doc_.SpacingX() : doc_.SpacingY();
         edit = new QLineEdit(QString::fromStdString(spacing), GroupBox1);
         place(edit, name, x, 133, 25, 21);
         edit->setValidator(digits);
-        edit->setToolTip(QString::fromUtf8(hint));
+        edit->setToolTip(hint);
         auto* caption = new QLabel(label, GroupBox1);
         caption->setBuddy(edit);
         caption->adjustSize();
@@ -61,11 +61,11 @@ TColorScanPage::TColorScanPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* p
         connect(edit, &QLineEdit::textChanged, this,
                 [this, axis](const QString& text) { doc_.SetSpacing(axis, text.toStdString()); });
     };
-    addSpacing(edPtsClrDX, "edPtsClrDX", "dX", 24, "Espaçamento horizontal entre pontos",
+    addSpacing(edPtsClrDX, "edPtsClrDX", tr("dX"), 24, tr("Espaçamento horizontal entre pontos"),
                TAxisKind::X);
-    addSpacing(edPtsClrDY, "edPtsClrDY", "dY", 82, "Espaçamento vertical entre pontos",
+    addSpacing(edPtsClrDY, "edPtsClrDY", tr("dY"), 82, tr("Espaçamento vertical entre pontos"),
                TAxisKind::Y);
-    btnAddPtsColor = new QPushButton("Busca em retângulo", GroupBox1);
+    btnAddPtsColor = new QPushButton(tr("Busca em retângulo"), GroupBox1);
     place(btnAddPtsColor, "btnAddPtsColor", 2, 168, 116, 33);
 
     page->addWidget(GroupBox1);
@@ -86,26 +86,26 @@ TColorScanPage::TColorScanPage(TWorkDocument& doc, TDialogs& dialogs, QWidget* p
 }
 
 void TColorScanPage::BuildFinePositionBox() {
-    gboxPosicaoFina = new QGroupBox("Posição fina", this);
+    gboxPosicaoFina = new QGroupBox(tr("Posição fina"), this);
     gboxPosicaoFina->setObjectName("gboxPosicaoFina");
     gboxPosicaoFina->setFixedSize(121, 92);
     auto* box = new QVBoxLayout(gboxPosicaoFina);
     box->setContentsMargins(5, 4, 4, 4);
     box->setSpacing(2);
-    chkCentroLinha = new QCheckBox("Centro da linha", gboxPosicaoFina);
+    chkCentroLinha = new QCheckBox(tr("Centro da linha"), gboxPosicaoFina);
     chkCentroLinha->setObjectName("chkCentroLinha");
     chkCentroLinha->setToolTip(
-        "Cada ponto encontrado vai para o centro da linha, entre pixels; manchas que não "
-        "fazem parte de uma linha são descartadas");
-    chkMarcadores = new QCheckBox("Marcadores", gboxPosicaoFina);
+        tr("Cada ponto encontrado vai para o centro da linha, entre pixels; manchas que não "
+           "fazem parte de uma linha são descartadas"));
+    chkMarcadores = new QCheckBox(tr("Marcadores"), gboxPosicaoFina);
     chkMarcadores->setObjectName("chkMarcadores");
-    chkMarcadores->setToolTip("Um ponto no centro de cada marcador preenchido");
+    chkMarcadores->setToolTip(tr("Um ponto no centro de cada marcador preenchido"));
     auto* sizeRow = new QHBoxLayout;
-    auto* sizeCaption = new QLabel("Mín. (px)", gboxPosicaoFina);
+    auto* sizeCaption = new QLabel(tr("Mín. (px)"), gboxPosicaoFina);
     spinMarcadorMin = new QSpinBox(gboxPosicaoFina);
     spinMarcadorMin->setObjectName("spinMarcadorMin");
     spinMarcadorMin->setRange(1, 100000);
-    spinMarcadorMin->setToolTip("Manchas com menos pixels que isto não são marcadores");
+    spinMarcadorMin->setToolTip(tr("Manchas com menos pixels que isto não são marcadores"));
     sizeCaption->setBuddy(spinMarcadorMin);
     sizeRow->addWidget(sizeCaption);
     sizeRow->addWidget(spinMarcadorMin, 1);

@@ -4,6 +4,7 @@
 #include "calib/number_text.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -21,19 +22,39 @@ struct TNamedColor {
 };
 
 // The colours of the two colour drop-downs: the sixteen standard ones, a few
-// extended ones, by their Portuguese names.
+// extended ones, by their Portuguese names; the boxes show them translated.
 constexpr TNamedColor kNamedColors[] = {
-    {"Preto", 0x00000000},         {"Marrom", 0x00000080},         {"Verde", 0x00008000},
-    {"Oliva", 0x00008080},         {"Azul-marinho", 0x00800000},   {"Roxo", 0x00800080},
-    {"Azul-petróleo", 0x00808000}, {"Cinza", 0x00808080},          {"Prata", 0x00C0C0C0},
-    {"Vermelho", 0x000000FF},      {"Lima", 0x0000FF00},           {"Amarelo", 0x0000FFFF},
-    {"Azul", 0x00FF0000},          {"Fúcsia", 0x00FF00FF},         {"Água", 0x00FFFF00},
-    {"Branco", 0x00FFFFFF},        {"Verde-dinheiro", 0x00C0DCC0}, {"Azul-céu", 0x00F0CAA6},
-    {"Creme", 0x00F0FBFF},         {"Cinza-médio", 0x00A4A0A0},    {"Laranja", 0x000080FF},
+    {QT_TRANSLATE_NOOP("TColorBox", "Preto"), 0x00000000},
+    {QT_TRANSLATE_NOOP("TColorBox", "Marrom"), 0x00000080},
+    {QT_TRANSLATE_NOOP("TColorBox", "Verde"), 0x00008000},
+    {QT_TRANSLATE_NOOP("TColorBox", "Oliva"), 0x00008080},
+    {QT_TRANSLATE_NOOP("TColorBox", "Azul-marinho"), 0x00800000},
+    {QT_TRANSLATE_NOOP("TColorBox", "Roxo"), 0x00800080},
+    {QT_TRANSLATE_NOOP("TColorBox", "Azul-petróleo"), 0x00808000},
+    {QT_TRANSLATE_NOOP("TColorBox", "Cinza"), 0x00808080},
+    {QT_TRANSLATE_NOOP("TColorBox", "Prata"), 0x00C0C0C0},
+    {QT_TRANSLATE_NOOP("TColorBox", "Vermelho"), 0x000000FF},
+    {QT_TRANSLATE_NOOP("TColorBox", "Lima"), 0x0000FF00},
+    {QT_TRANSLATE_NOOP("TColorBox", "Amarelo"), 0x0000FFFF},
+    {QT_TRANSLATE_NOOP("TColorBox", "Azul"), 0x00FF0000},
+    {QT_TRANSLATE_NOOP("TColorBox", "Fúcsia"), 0x00FF00FF},
+    {QT_TRANSLATE_NOOP("TColorBox", "Água"), 0x00FFFF00},
+    {QT_TRANSLATE_NOOP("TColorBox", "Branco"), 0x00FFFFFF},
+    {QT_TRANSLATE_NOOP("TColorBox", "Verde-dinheiro"), 0x00C0DCC0},
+    {QT_TRANSLATE_NOOP("TColorBox", "Azul-céu"), 0x00F0CAA6},
+    {QT_TRANSLATE_NOOP("TColorBox", "Creme"), 0x00F0FBFF},
+    {QT_TRANSLATE_NOOP("TColorBox", "Cinza-médio"), 0x00A4A0A0},
+    {QT_TRANSLATE_NOOP("TColorBox", "Laranja"), 0x000080FF},
 };
 
 // The item a curve's colour that has no name among them is shown as.
-const char* const kCurveColourItem = "Cor da curva";
+QString CurveColourItem() {
+    return QCoreApplication::translate("TColorBox", "Cor da curva");
+}
+
+QString ColourName(const TNamedColor& c) {
+    return QCoreApplication::translate("TColorBox", c.Name);
+}
 
 } // namespace
 
@@ -48,7 +69,7 @@ QComboBox* NewColorBox(const QString& name, TColor selected, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     for (const TNamedColor& c : kNamedColors)
-        box->addItem(ColorSwatch(c.Color), QString::fromUtf8(c.Name), QVariant::fromValue(c.Color));
+        box->addItem(ColorSwatch(c.Color), ColourName(c), QVariant::fromValue(c.Color));
     box->setCurrentIndex(box->findData(QVariant::fromValue(selected)));
     return box;
 }
@@ -97,8 +118,7 @@ void ShowCurveColourQuietly(QComboBox* box, TColor colour) {
         box->removeItem(named);
     int index = box->findData(QVariant::fromValue(colour));
     if (index < 0) {
-        box->addItem(ColorSwatch(colour), QString::fromUtf8(kCurveColourItem),
-                     QVariant::fromValue(colour));
+        box->addItem(ColorSwatch(colour), CurveColourItem(), QVariant::fromValue(colour));
         index = named;
     }
     box->setCurrentIndex(index);

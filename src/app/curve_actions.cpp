@@ -37,14 +37,13 @@ TCurveActions::TCurveActions(TWorkDocument& doc, TWindowServices& window, TSideP
     });
 
     // Ctrl+N: the program has no other "new" to give the platform's key to.
-    actions_.push_back(window.AddMoreAction("action_nova_curva", QStringLiteral("Nova curva"),
+    actions_.push_back(window.AddMoreAction("action_nova_curva", tr("Nova curva"),
                                             QKeySequence::keyBindings(QKeySequence::New),
                                             [this] { action_nova_curvaClick(); }));
-    actions_.push_back(window.AddMoreAction("action_renomear_curva",
-                                            QStringLiteral("Renomear curva"), {},
+    actions_.push_back(window.AddMoreAction("action_renomear_curva", tr("Renomear curva"), {},
                                             [this] { action_renomear_curvaClick(); }));
-    actions_.push_back(window.AddMoreAction("action_excluir_curva", QStringLiteral("Excluir curva"),
-                                            {}, [this] { action_excluir_curvaClick(); }));
+    actions_.push_back(window.AddMoreAction("action_excluir_curva", tr("Excluir curva"), {},
+                                            [this] { action_excluir_curvaClick(); }));
 
     // The keys of the curves are the window's, not the menu's: nine items
     // would crowd it, and the lists already show the curves.
@@ -97,7 +96,7 @@ void TCurveActions::action_nova_curvaClick() {
     if (!CurvesChangeable())
         return;
     const std::optional<QString> typed = window_.Dialogs().AskText(
-        window_.Window(), QStringLiteral("Nova curva"), QStringLiteral("Nome da nova curva:"),
+        window_.Window(), tr("Nova curva"), tr("Nome da nova curva:"),
         FromStd(doc_.SuggestedCurveName(Translated(CurveNamePattern()).toStdString())));
     if (typed)
         doc_.AddCurve(typed->toStdString());
@@ -108,8 +107,8 @@ void TCurveActions::action_renomear_curvaClick() {
         return;
     const std::string& name = doc_.Curves()[static_cast<std::size_t>(doc_.ActiveCurve())].Name;
     const std::optional<QString> typed = window_.Dialogs().AskText(
-        window_.Window(), QStringLiteral("Renomear curva"),
-        QStringLiteral("Novo nome da curva \"%1\":").arg(FromStd(name)), FromStd(name));
+        window_.Window(), tr("Renomear curva"), tr("Novo nome da curva \"%1\":").arg(FromStd(name)),
+        FromStd(name));
     if (typed)
         doc_.RenameCurve(doc_.ActiveCurve(), typed->toStdString());
 }
@@ -123,11 +122,10 @@ void TCurveActions::action_excluir_curvaClick() {
     // The only curve is refused by the document, with no question before.
     if (doc_.Curves().size() > 1 && points > 0) {
         const QString question =
-            points == 1
-                ? QStringLiteral("Excluir a curva \"%1\" e seu ponto?").arg(FromStd(curve.Name))
-                : QStringLiteral("Excluir a curva \"%1\" e seus %2 pontos?")
-                      .arg(FromStd(curve.Name))
-                      .arg(points);
+            points == 1 ? tr("Excluir a curva \"%1\" e seu ponto?").arg(FromStd(curve.Name))
+                        : tr("Excluir a curva \"%1\" e seus %2 pontos?")
+                              .arg(FromStd(curve.Name))
+                              .arg(points);
         if (!window_.Dialogs().AskYesNo(window_.Window(), question))
             return;
     }

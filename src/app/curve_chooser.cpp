@@ -27,7 +27,7 @@ TCurveChooser::TCurveChooser(QWidget* parent) : QWidget(parent) {
     // hint shows it whole.
     combobox_curva->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combobox_curva->setMinimumContentsLength(6);
-    auto* caption = new QLabel("Curva:", this);
+    auto* caption = new QLabel(tr("Curva:"), this);
     caption->setObjectName("label_curva");
     caption->setBuddy(combobox_curva);
     column->addWidget(caption);
@@ -52,8 +52,7 @@ void TCurveChooser::Show(const std::vector<TCurve>& curves, std::int32_t active)
         combobox_curva->setItemIcon(i, ColorSwatch(curve.Colour));
     }
     combobox_curva->setCurrentIndex(active);
-    combobox_curva->setToolTip(
-        QStringLiteral("%1\nA curva em que os cliques, o apagar e a busca por cor agem "
-                       "(Ctrl+1 a Ctrl+9)")
-            .arg(combobox_curva->currentText()));
+    combobox_curva->setToolTip(tr("%1\nA curva em que os cliques, o apagar e a busca por cor agem "
+                                  "(Ctrl+1 a Ctrl+9)")
+                                   .arg(combobox_curva->currentText()));
 }

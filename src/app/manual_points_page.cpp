@@ -19,17 +19,17 @@ TManualPointsPage::TManualPointsPage(TWorkDocument& doc, TDialogs& dialogs, QWid
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(2, 2, 2, 2);
 
-    auto* pontos = new QGroupBox("Pontos", this);
+    auto* pontos = new QGroupBox(tr("Pontos"), this);
     pontos->setObjectName("groupbox_pontos");
     auto* form = new QFormLayout(pontos);
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     colorbox_pontos = NewColorBox("colorbox_pontos", 0x00008000, pontos);
     combobox_tam_pontos = NewEditableList("combobox_tam_pontos", {"1", "2", "3", "4"}, "2", pontos);
-    form->addRow("Cor:", colorbox_pontos);
-    form->addRow("Tamamaho:", combobox_tam_pontos);
-    rb_inserir = new QRadioButton("Inserir", pontos);
+    form->addRow(tr("Cor:"), colorbox_pontos);
+    form->addRow(tr("Tamamaho:"), combobox_tam_pontos);
+    rb_inserir = new QRadioButton(tr("Inserir"), pontos);
     rb_inserir->setObjectName("rb_inserir");
-    rb_apagar = new QRadioButton("Apagar", pontos);
+    rb_apagar = new QRadioButton(tr("Apagar"), pontos);
     rb_apagar->setObjectName("rb_apagar");
     form->addRow(rb_inserir);
     form->addRow(rb_apagar);

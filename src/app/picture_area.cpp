@@ -17,7 +17,9 @@ namespace {
 
 // Status panel 0 while the read-out cannot be computed; the error box has
 // already said why.
-const QString kReadOutFailedText = QStringLiteral(" Coordenadas: erro de cálculo");
+QString ReadOutFailedText() {
+    return TPictureArea::tr(" Coordenadas: erro de cálculo");
+}
 
 QPoint ToQPoint(TPoint p) {
     return QPoint(p.X, p.Y);
@@ -347,7 +349,7 @@ void TPictureArea::ShowReadOut(TPoint P) {
         // user could click anything, so a calibration's failure is reported
         // once and the panel says it from then on; the read-out is still tried
         // at every move, as it may work elsewhere on the picture.
-        emit ReadOutChanged(kReadOutFailedText);
+        emit ReadOutChanged(ReadOutFailedText());
         const TReadOutBasis basis = ReadOutBasisOf(doc_.Calib(), doc_.Choices());
         if (reportedReadOutFailure_ && SameBits(*reportedReadOutFailure_, basis))
             return;

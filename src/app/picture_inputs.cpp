@@ -41,10 +41,20 @@ const char* const kEncodedTypes[] = {"image/png",
                                      "image/vnd.microsoft.icon",
                                      "image/x-icon"};
 
-const QString kPastedSource = QStringLiteral("Figura colada da área de transferência");
-const QString kPastedName = QStringLiteral("figura colada");
-const QString kDroppedSource = QStringLiteral("Figura arrastada para a janela");
-const QString kDroppedName = QStringLiteral("figura arrastada");
+// Where a pasted or dropped picture came from, as the status bar shows it,
+// and its name in the messages about it.
+QString PastedSource() {
+    return TPictureInputs::tr("Figura colada da área de transferência");
+}
+QString PastedName() {
+    return TPictureInputs::tr("figura colada");
+}
+QString DroppedSource() {
+    return TPictureInputs::tr("Figura arrastada para a janela");
+}
+QString DroppedName() {
+    return TPictureInputs::tr("figura arrastada");
+}
 
 // The first encoded picture type the data holds; empty when none.
 QString EncodedType(const QMimeData& data) {
@@ -160,7 +170,9 @@ QByteArray PngBytesOf(const QImage& original) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!original.save(&buffer, "PNG"))
-        throw std::runtime_error("Não foi possível guardar a figura colada para salvá-la depois");
+        throw std::runtime_error(
+            TPictureInputs::tr("Não foi possível guardar a figura colada para salvá-la depois")
+                .toStdString());
     return bytes;
 }
 
@@ -187,7 +199,7 @@ TSharedBytes PngBytesComing(const QImage& original) {
 TPictureInputs::TPictureInputs(TWindowServices& window, TPictureOpening& opening,
                                std::function<void(const QString& path)> openPath)
     : QObject(window.Window()), window_(window), opening_(opening), openPath_(std::move(openPath)) {
-    action_colar = window.AddMoreAction("action_colar", QStringLiteral("Colar figura"),
+    action_colar = window.AddMoreAction("action_colar", tr("Colar figura"),
                                         QKeySequence::keyBindings(QKeySequence::Paste),
                                         [this] { action_colarClick(); });
     window.Window()->setAcceptDrops(true);
@@ -211,12 +223,11 @@ void TPictureInputs::OpenChosenFile() {
 void TPictureInputs::action_colarClick() {
     const TInput input = PastedInput(QGuiApplication::clipboard()->mimeData());
     if (input.Kind == TInput::TKind::None) {
-        window_.Dialogs().Information(window_.Window(),
-                                      QStringLiteral("A área de transferência não contém uma "
-                                                     "figura nem o caminho de um arquivo."));
+        window_.Dialogs().Information(window_.Window(), tr("A área de transferência não contém uma "
+                                                           "figura nem o caminho de um arquivo."));
         return;
     }
-    OpenInput(input, kPastedSource, kPastedName);
+    OpenInput(input, PastedSource(), PastedName());
 }
 
 void TPictureInputs::OpenInput(const TPictureInput& input, const QString& shownSource,
@@ -282,6 +293,6 @@ void TPictureInputs::Drop(QDropEvent* event) {
     const TInput input = DroppedInput(*event->mimeData());
     QTimer::singleShot(0, this, [this, input] {
         RunHandler(window_.Dialogs(), window_.Window(),
-                   [&] { OpenInput(input, kDroppedSource, kDroppedName); });
+                   [&] { OpenInput(input, DroppedSource(), DroppedName()); });
     });
 }

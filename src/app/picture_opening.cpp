@@ -41,7 +41,7 @@ void TPictureOpening::OpenPictureFile(const QString& path) {
         }
         source.Kind = TPictureSource::TKind::PdfPage;
         source.Page = page;
-        shownSource = QStringLiteral("%1 (página %2)").arg(shownPath).arg(page);
+        shownSource = tr("%1 (página %2)").arg(shownPath).arg(page);
     }
     const TLoadedPicture loaded = LoadSource(
         bytes, source, name, window_.PictureArea().PictureSize(), {&dialogs, window_.Window()});
@@ -75,11 +75,11 @@ bool TPictureOpening::ReplaceWork(const TLoadedPicture& loaded, const QString& s
 }
 
 QString TPictureOpening::DamagedPictureQuestion(const QString& name, const QString& damage) const {
-    QString question = QStringLiteral("A imagem \"%1\" está danificada ou incompleta: %2. "
-                                      "Abri-la assim mesmo?")
-                           .arg(name, damage);
-    if (doc_.ClickCond() != ckcNone)
-        question += QStringLiteral(" A definição dos eixos recomeça e os pontos marcados serão "
-                                   "descartados.");
-    return question;
+    // Once the axes are being defined, the question says what opening discards.
+    if (doc_.ClickCond() == ckcNone)
+        return tr("A imagem \"%1\" está danificada ou incompleta: %2. Abri-la assim mesmo?")
+            .arg(name, damage);
+    return tr("A imagem \"%1\" está danificada ou incompleta: %2. Abri-la assim mesmo? A "
+              "definição dos eixos recomeça e os pontos marcados serão descartados.")
+        .arg(name, damage);
 }

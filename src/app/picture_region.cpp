@@ -18,11 +18,15 @@
 
 namespace {
 
-const QString kChooseRegionText = QStringLiteral("Selecione a região da figura a usar");
-const QString kNoPictureText = QStringLiteral("Abra primeiro a imagem que contém o gráfico.");
-const QString kAlreadyWholeText = QStringLiteral("A figura inteira já está em uso.");
-const QString kDiscardQuestionTail =
-    QStringLiteral(" A definição dos eixos recomeça e os pontos marcados serão descartados.");
+QString ChooseRegionText() {
+    return TPictureRegion::tr("Selecione a região da figura a usar");
+}
+QString NoPictureText() {
+    return TPictureRegion::tr("Abra primeiro a imagem que contém o gráfico.");
+}
+QString AlreadyWholeText() {
+    return TPictureRegion::tr("A figura inteira já está em uso.");
+}
 
 // The document's pixels as a QImage that keeps them alive: its own share of
 // their owner goes with the image and is let go by the image's last copy.
@@ -44,12 +48,12 @@ TPictureRegion::TPictureRegion(TWorkDocument& doc, TWindowServices& window,
     // No standard key means "crop" or "whole picture" (Ctrl+X is the
     // clipboard's cut): Ctrl+Shift with the initials, clear of the paste
     // and quit keys and of the side panel's Alt accelerators.
-    action_recortar = window.AddMoreAction("action_recortar", QStringLiteral("Recortar"),
+    action_recortar = window.AddMoreAction("action_recortar", tr("Recortar"),
                                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
                                            [this] { action_recortarClick(); });
-    action_figura_inteira = window.AddMoreAction(
-        "action_figura_inteira", QStringLiteral("Figura inteira"),
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)}, [this] { action_figura_inteiraClick(); });
+    action_figura_inteira = window.AddMoreAction("action_figura_inteira", tr("Figura inteira"),
+                                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
+                                                 [this] { action_figura_inteiraClick(); });
 
     // The window hears of no opened picture here, so the state is shown as
     // the menu opens; once it closes the actions are enabled again, so that
@@ -69,7 +73,7 @@ void TPictureRegion::ShowState() {
 
 void TPictureRegion::action_recortarClick() {
     if (doc_.Picture().IsEmpty()) {
-        window_.Dialogs().Information(window_.Window(), kNoPictureText);
+        window_.Dialogs().Information(window_.Window(), NoPictureText());
         return;
     }
     // A selection rectangle being dragged keeps the mouse until released.
@@ -77,9 +81,9 @@ void TPictureRegion::action_recortarClick() {
     if (doc_.Dragging() || area.Cropping())
         return;
     area.StartCrop();
-    window_.SetPanelText(1, kChooseRegionText);
+    window_.SetPanelText(1, ChooseRegionText());
     if (doc_.Mensagens())
-        window_.Dialogs().Information(window_.Window(), kChooseRegionText);
+        window_.Dialogs().Information(window_.Window(), ChooseRegionText());
 }
 
 void TPictureRegion::CropModeEnded() {
@@ -94,20 +98,22 @@ void TPictureRegion::UseRegionOf(const QRect& rect) {
     const TRect r{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
     const TRegion part = RegionOfRect(r, area.width(), area.height());
     ShowRegion(ComposeRegion(doc_.Source().Region, part),
-               QStringLiteral("Usar só a região selecionada da figura?") + kDiscardQuestionTail);
+               tr("Usar só a região selecionada da figura? A definição dos eixos recomeça e "
+                  "os pontos marcados serão descartados."));
 }
 
 void TPictureRegion::action_figura_inteiraClick() {
     if (doc_.Picture().IsEmpty()) {
-        window_.Dialogs().Information(window_.Window(), kNoPictureText);
+        window_.Dialogs().Information(window_.Window(), NoPictureText());
         return;
     }
     if (doc_.Source().Region.IsWhole()) {
-        window_.Dialogs().Information(window_.Window(), kAlreadyWholeText);
+        window_.Dialogs().Information(window_.Window(), AlreadyWholeText());
         return;
     }
     window_.PictureArea().CancelCrop();
-    ShowRegion(TRegion{}, QStringLiteral("Voltar à figura inteira?") + kDiscardQuestionTail);
+    ShowRegion(TRegion{}, tr("Voltar à figura inteira? A definição dos eixos recomeça e os "
+                             "pontos marcados serão descartados."));
 }
 
 void TPictureRegion::ShowRegion(const TRegion& region, const QString& question) {

@@ -18,23 +18,26 @@ namespace {
 // How often a proposal that found a box open looks again.
 constexpr int kRetryMilliseconds = 250;
 
+// One axis of the proposal: "X = 1 e 10 (logarítmica)", the scale's word in
+// each pattern, so that a language may place it where it belongs.
 QString AxisText(const char* name, const TProposedAxis& axis, const std::string& separator) {
-    const bool logarithmic = axis.Scale == TScaleKind::Logarithmic;
-    return QStringLiteral("%1 = %2 e %3 (%4)")
-        .arg(QLatin1String(name), QString::fromStdString(FormatGeneral(axis.RefVal1, separator)),
-             QString::fromStdString(FormatGeneral(axis.RefVal2, separator)),
-             logarithmic ? QStringLiteral("logarítmica") : QStringLiteral("linear"));
+    const QString pattern = axis.Scale == TScaleKind::Logarithmic
+                                ? TProposalActions::tr("%1 = %2 e %3 (logarítmica)")
+                                : TProposalActions::tr("%1 = %2 e %3 (linear)");
+    return pattern.arg(QLatin1String(name),
+                       QString::fromStdString(FormatGeneral(axis.RefVal1, separator)),
+                       QString::fromStdString(FormatGeneral(axis.RefVal2, separator)));
 }
 
 } // namespace
 
 TProposalActions::TProposalActions(TWorkDocument& doc, TWindowServices& window)
     : QObject(window.Window()), doc_(doc), window_(window) {
-    action_propor = window.AddMoreAction("action_propor", "Propor calibração",
+    action_propor = window.AddMoreAction("action_propor", tr("Propor calibração"),
                                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
                                          [this] { action_proporClick(); });
     action_propor_ao_abrir =
-        window.AddMoreAction("action_propor_ao_abrir", "Propor calibração ao abrir figura", {});
+        window.AddMoreAction("action_propor_ao_abrir", tr("Propor calibração ao abrir figura"), {});
     action_propor_ao_abrir->setCheckable(true);
     action_propor_ao_abrir->setChecked(false);
     search_ = new TProposalSearch(this);
@@ -48,8 +51,8 @@ TProposalActions::TProposalActions(TWorkDocument& doc, TWindowServices& window)
         asked_ = false;
         RunHandler(window_.Dialogs(), window_.Window(), [&] {
             window_.Dialogs().Information(
-                window_.Window(), "Não foram encontrados na figura eixos com valores legíveis. "
-                                  "Defina os eixos com cliques, como de costume.");
+                window_.Window(), tr("Não foram encontrados na figura eixos com valores legíveis. "
+                                     "Defina os eixos com cliques, como de costume."));
         });
     });
 }
@@ -107,9 +110,9 @@ void TProposalActions::Offer() {
         area.ClearTransient();
         area.ShowProposal(proposal, doc_.DecimalSeparator());
         const QString question =
-            QStringLiteral("Os eixos e os valores de duas marcas de cada eixo foram lidos da "
-                           "figura: %1; %2. As linhas tracejadas e os círculos mostram onde. "
-                           "Usar esta calibração?")
+            tr("Os eixos e os valores de duas marcas de cada eixo foram lidos da "
+               "figura: %1; %2. As linhas tracejadas e os círculos mostram onde. "
+               "Usar esta calibração?")
                 .arg(AxisText("X", proposal.X, doc_.DecimalSeparator()),
                      AxisText("Y", proposal.Y, doc_.DecimalSeparator()));
         const bool accepted = window_.Dialogs().AskYesNo(window_.Window(), question);

@@ -48,7 +48,7 @@ TSidePanel::TSidePanel(TWorkDocument& doc, TDialogs& dialogs, QWidget* parent)
     BuildButtons();
     BuildPages();
 
-    checkbox_mensagens = new QCheckBox("Mensagens", this);
+    checkbox_mensagens = new QCheckBox(tr("Mensagens"), this);
     checkbox_mensagens->setObjectName("checkbox_mensagens");
     checkbox_mensagens->setChecked(true);
     checkbox_mensagens->setFixedHeight(17);
@@ -65,15 +65,15 @@ TSidePanel::TSidePanel(TWorkDocument& doc, TDialogs& dialogs, QWidget* parent)
 }
 
 void TSidePanel::BuildButtons() {
-    b_abrir = new QPushButton("&Abrir Figura", this);
+    b_abrir = new QPushButton(tr("&Abrir Figura"), this);
     b_abrir->setObjectName("b_abrir");
-    b_gerar_tabela = new QPushButton("&Gerar Tabela", this);
+    b_gerar_tabela = new QPushButton(tr("&Gerar Tabela"), this);
     b_gerar_tabela->setObjectName("b_gerar_tabela");
-    b_redefinir_eixos = new QPushButton("&Redefinir Eixos", this);
+    b_redefinir_eixos = new QPushButton(tr("&Redefinir Eixos"), this);
     b_redefinir_eixos->setObjectName("b_redefinir_eixos");
     // "&Mais" comes after the three buttons, and opens the menu of the
     // further actions.
-    b_mais = new QPushButton("&Mais", this);
+    b_mais = new QPushButton(tr("&Mais"), this);
     b_mais->setObjectName("b_mais");
     for (QPushButton* b : {b_abrir, b_gerar_tabela, b_redefinir_eixos, b_mais}) {
         b->setFixedHeight(25);
@@ -100,9 +100,9 @@ void TSidePanel::BuildPages() {
     PageControl1->addTab(tabsheetAutomaticPts, AutoPointsTabIcon(), QString());
     // The tabs show icons only and no hints; their names are there for
     // screen readers.
-    PageControl1->tabBar()->setAccessibleTabName(0, "Definição de eixos");
-    PageControl1->tabBar()->setAccessibleTabName(1, "Pontos por clique (manual)");
-    PageControl1->tabBar()->setAccessibleTabName(2, "Pontos por varredura (automático)");
+    PageControl1->tabBar()->setAccessibleTabName(0, tr("Definição de eixos"));
+    PageControl1->tabBar()->setAccessibleTabName(1, tr("Pontos por clique (manual)"));
+    PageControl1->tabBar()->setAccessibleTabName(2, tr("Pontos por varredura (automático)"));
     static_cast<QVBoxLayout*>(layout())->addWidget(PageControl1, 1);
 }
 

@@ -32,10 +32,10 @@ QList<QKeySequence> RedoKeys() {
 
 TUndoActions::TUndoActions(TWorkDocument& doc, TWindowServices& window)
     : QObject(window.Window()), doc_(doc) {
-    action_desfazer = window.AddMoreAction("action_desfazer", QStringLiteral("Desfazer"),
+    action_desfazer = window.AddMoreAction("action_desfazer", tr("Desfazer"),
                                            QKeySequence::keyBindings(QKeySequence::Undo),
                                            [this] { action_desfazerClick(); });
-    action_refazer = window.AddMoreAction("action_refazer", QStringLiteral("Refazer"), RedoKeys(),
+    action_refazer = window.AddMoreAction("action_refazer", tr("Refazer"), RedoKeys(),
                                           [this] { action_refazerClick(); });
 
     // The window hears of no step here, so the names and the state are shown

@@ -27,7 +27,6 @@
 namespace {
 
 const QString kWorkSuffix = QStringLiteral(".mirelda");
-const QString kCloseQuestion = QStringLiteral("Salvar o trabalho antes de fechar?");
 
 // The condition whose overlay the window shows in condition. The overlay is
 // drawn anew only by some steps: the calibration's later references and the
@@ -60,11 +59,10 @@ QList<QKeySequence> SaveAsKeys() {
 TWorkFileActions::TWorkFileActions(TWorkDocument& doc, TWindowServices& window)
     : QObject(window.Window()), doc_(doc), window_(window) {
     action_salvar =
-        window.AddMoreAction("action_salvar", QStringLiteral("Salvar trabalho"),
+        window.AddMoreAction("action_salvar", tr("Salvar trabalho"),
                              QKeySequence::keyBindings(QKeySequence::Save), [this] { Save(); });
-    action_salvar_como =
-        window.AddMoreAction("action_salvar_como", QStringLiteral("Salvar trabalho como..."),
-                             SaveAsKeys(), [this] { SaveAs(); });
+    action_salvar_como = window.AddMoreAction("action_salvar_como", tr("Salvar trabalho como..."),
+                                              SaveAsKeys(), [this] { SaveAs(); });
     ShowState();
 }
 
@@ -91,7 +89,7 @@ bool TWorkFileActions::SaveAs() {
     if (offered.isEmpty()) {
         const QFileInfo picture(QString::fromStdString(doc_.Source().Path));
         offered = doc_.Source().Path.empty()
-                      ? QStringLiteral("trabalho") + kWorkSuffix
+                      ? tr("trabalho") + kWorkSuffix
                       : picture.absolutePath() + u'/' + picture.completeBaseName() + kWorkSuffix;
     }
     QString path = window_.Dialogs().SaveWorkFile(window_.Window(), offered);
@@ -111,7 +109,7 @@ void TWorkFileActions::Write(const QString& path) {
     // the way (a full disk, a folder not writable) leaves the old one whole.
     QSaveFile file(path);
     const auto fail = [&](int error, const QString& systemText) {
-        throw std::runtime_error(QStringLiteral("Não foi possível salvar o trabalho \"%1\": %2")
+        throw std::runtime_error(tr("Não foi possível salvar o trabalho \"%1\": %2")
                                      .arg(ShownFileName(path), SystemReason(error, systemText))
                                      .toStdString());
     };
@@ -152,9 +150,9 @@ void TWorkFileActions::Open(const QString& path) {
     TPictureArea& pictureArea = window_.PictureArea();
     const QSize area = pictureArea.PictureSize();
     if (area != QSize(saved.Work.AreaWidth, saved.Work.AreaHeight))
-        throw TWorkFileError(QStringLiteral("O trabalho \"%1\" foi feito numa área de figura de "
-                                            "%2 × %3 pixels, e a desta janela tem %4 × %5; os "
-                                            "pontos não cairiam nos mesmos lugares da figura")
+        throw TWorkFileError(tr("O trabalho \"%1\" foi feito numa área de figura de "
+                                "%2 × %3 pixels, e a desta janela tem %4 × %5; os "
+                                "pontos não cairiam nos mesmos lugares da figura")
                                  .arg(name)
                                  .arg(saved.Work.AreaWidth)
                                  .arg(saved.Work.AreaHeight)
@@ -166,8 +164,9 @@ void TWorkFileActions::Open(const QString& path) {
     TDialogs& dialogs = window_.Dialogs();
     const TLoadedPicture loaded = StoredPicture(saved, name, {&dialogs, window_.Window()});
     if (!loaded.Damage.isEmpty() &&
-        !dialogs.AskYesNo(window_.Window(), StoredPictureDamage(name, loaded.Damage) +
-                                                QStringLiteral(". Abrir o trabalho assim mesmo?")))
+        !dialogs.AskYesNo(
+            window_.Window(),
+            tr("%1. Abrir o trabalho assim mesmo?").arg(StoredPictureDamage(name, loaded.Damage))))
         return;
 
     pictureArea.ClearTransient();
@@ -196,7 +195,8 @@ void TWorkFileActions::ShowSourcePanel() {
 bool TWorkFileActions::MayClose() {
     if (!doc_.Unsaved())
         return true;
-    switch (window_.Dialogs().AskYesNoCancel(window_.Window(), kCloseQuestion)) {
+    switch (window_.Dialogs().AskYesNoCancel(window_.Window(),
+                                             tr("Salvar o trabalho antes de fechar?"))) {
     case TDialogs::TAnswer::Yes:
         // A cancelled save dialog, or a failed save, keeps the window.
         return Save();

@@ -95,6 +95,8 @@ private slots:
     void cancelledCropChangesNothing();
     void shortcutsReachTheActions();
     void nothingToCropBeforeAPicture();
+    void discardQuestionsReadWhole_data();
+    void discardQuestionsReadWhole();
 };
 
 // The area shows the original's own pixels of the region, stretched once,
@@ -309,6 +311,39 @@ void TCropTest::nothingToCropBeforeAPicture() {
     emit menu->aboutToShow();
     QVERIFY(crop->isEnabled());
     QVERIFY(!whole->isEnabled());
+}
+
+// Each question is one text with what it discards, as the user has always
+// read it: the Portuguese stays word for word.
+void TCropTest::discardQuestionsReadWhole_data() {
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Recortar") << false
+                              << QStringLiteral(
+                                     "Usar só a região selecionada da figura? A definição "
+                                     "dos eixos recomeça e os pontos marcados serão "
+                                     "descartados.");
+    QTest::newRow("Figura inteira")
+        << true
+        << QStringLiteral("Voltar à figura inteira? A definição dos eixos recomeça e os pontos "
+                          "marcados serão descartados.");
+}
+
+void TCropTest::discardQuestionsReadWhole() {
+    QFETCH(bool, whole);
+    QFETCH(QString, question);
+    TFineWindow f;
+    TWindowUnderTest& t = f.t;
+    if (whole)
+        f.Crop({40, 30}, {400, 300});
+    CalibrateAndPick(t);
+    t.dialogs.ClearLog();
+    t.dialogs.YesNoAnswers.push_back(false);
+    if (whole)
+        f.Trigger("action_figura_inteira");
+    else
+        f.Crop({50, 60}, {300, 250});
+    QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::YesNo), QStringList{question});
 }
 
 MIRELDA_GUI_TEST_MAIN(TCropTest)

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -104,6 +105,21 @@ private slots:
         const QImage& back = Layer(t.w(), "i_back")->Bitmap();
         QCOMPARE(back.pixel(kOriginX + 200, kOriginY),
                  Layer(t.w(), "i_back")->Bitmap().pixel(0, 0));
+    }
+
+    // The question is one text with both axes in it, each with its two
+    // values and its scale, word for word as before.
+    void questionNamesBothAxes() {
+        TWindowUnderTest t;
+        t.dialogs.YesNoAnswers.push_back(false);
+        OpenWithProposal(t, AxesChart(t));
+        QTRY_COMPARE_WITH_TIMEOUT(QuestionsAsked(t), 1, 60000);
+        const QString question = t.dialogs.Texts(TScriptedDialogs::Kind::YesNo).front();
+        const QRegularExpression whole(QStringLiteral(
+            "^Os eixos e os valores de duas marcas de cada eixo foram lidos da figura: "
+            "X = [0-9.,]+ e [0-9.,]+ \\(linear\\); Y = [0-9.,]+ e [0-9.,]+ \\(linear\\)\\. "
+            "As linhas tracejadas e os círculos mostram onde\\. Usar esta calibração\\?$"));
+        QVERIFY2(whole.match(question).hasMatch(), qPrintable(question));
     }
 
     // Não: the usual clicks, nothing stored.

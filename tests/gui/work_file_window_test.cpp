@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -485,6 +486,35 @@ private slots:
         QCOMPARE(after.Controls, before.Controls);
         QCOMPARE(t.doc().PtsPixel().Count(), 3);
         QCOMPARE(t.dialogs.Unexpected, QStringList());
+    }
+
+    // The question about a damaged stored picture is one text: what is wrong,
+    // then whether to open the work anyway.
+    void damagedStoredPictureAsksInOneText() {
+        const auto& hostile = HostileWorks();
+        const auto cut = std::find_if(hostile.begin(), hostile.end(), [](const THostileWork& h) {
+            return QByteArray(h.Name) == "stored JPEG cut short";
+        });
+        QVERIFY(cut != hostile.end());
+        TWindowUnderTest t;
+        OpenChart(t);
+        CalibrateAndPick(t);
+        const QString good = FixturePath("good.mirelda");
+        SaveAs(t, good);
+        const QString path = FixturePath("cut.mirelda");
+        cut->Write(FileContent(good), path);
+        t.dialogs.ClearLog();
+        t.dialogs.YesNoAnswers.push_back(false);
+        t.OpenPicture(path);
+        QFile::remove(path);
+        const QStringList asked = t.dialogs.Texts(TScriptedDialogs::Kind::YesNo);
+        QCOMPARE(asked.size(), 1);
+        const QString prefix = QStringLiteral(
+            "A figura guardada no trabalho \"cut.mirelda\" está danificada ou incompleta: ");
+        const QString suffix = QStringLiteral(". Abrir o trabalho assim mesmo?");
+        QVERIFY2(asked[0].startsWith(prefix) && asked[0].endsWith(suffix) &&
+                     asked[0].size() > prefix.size() + suffix.size(),
+                 qPrintable(asked[0]));
     }
 
     // A second button pressed while the first holds the pointer beyond the
