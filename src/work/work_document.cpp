@@ -151,6 +151,7 @@ void TWorkDocument::Start(const std::string& firstCurveName) {
         CheckCurveName({}, firstCurveName);
         work_.Curves.front().Name = firstCurveName;
         saved_.Curves.front().Name = firstCurveName;
+        view_->CurvesChanged();
     }
     for (TCurve& curve : work_.Curves)
         curve.Points.Clear();

@@ -391,7 +391,9 @@ private:
                 Add(QStringLiteral("wait box"), s.text);
                 break;
             case Kind::Save:
-                Add(QStringLiteral("save dialog type selected"), s.title);
+                // The seam is given the types by their names in the code; the
+                // dialog shows each as FileTypeShown gives it.
+                Add(QStringLiteral("save dialog type selected"), FileTypeShown(s.title));
                 Add(QStringLiteral("save dialog name offered"), s.text);
                 break;
             case Kind::SaveWork:
@@ -402,7 +404,7 @@ private:
             }
         }
         for (const QString& type : dialogs.OfferedFileTypes)
-            Add(QStringLiteral("save dialog file type"), type);
+            Add(QStringLiteral("save dialog file type"), FileTypeShown(type));
     }
 
     QString stage_;
