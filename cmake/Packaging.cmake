@@ -47,12 +47,14 @@ A saved work is repeated from the command line, with no display, on many
 charts of the same layout, one CSV table per chart.")
 # The libraries the programs link, found by dpkg-shlibdeps, and what they load
 # at run time that no linker sees: Tesseract's English data for reading tick
-# labels, Qt's X11 platform plugin to show a window, Qt's TIFF and WebP
-# decoders (BMP, JPEG, PNG, GIF and ICO come with Qt's own libraries), and
-# Qt's own translations, loaded at start for its buttons and dialogs.
+# labels, Qt's TIFF and WebP decoders (BMP, JPEG, PNG, GIF and ICO come with
+# Qt's own libraries), and Qt's own translations, loaded at start for its
+# buttons and dialogs. Qt's X11 platform plugin, which shows the window, is
+# in libqt6gui6 itself, which dpkg-shlibdeps finds (qt6-qpa-plugins holds
+# only the VNC and TUIO ones). The package test checks each of these against
+# the package that owns the file on the build machine.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "tesseract-ocr-eng, qt6-qpa-plugins, qt6-image-formats-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "tesseract-ocr-eng, qt6-image-formats-plugins, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Directories as Debian's packages have them, whatever the builder's umask.

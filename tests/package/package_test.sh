@@ -51,12 +51,22 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = science ] || fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 field Description | sed -n 2p | grep -q . || fail "no long description"
-depends="$(field Depends)"
-# What the program loads at run time beside the libraries it links, and a
-# library only dpkg-shlibdeps can have found.
-for needed in tesseract-ocr-eng qt6-qpa-plugins qt6-image-formats-plugins qt6-translations-l10n \
-  libqt6widgets6 libqt6pdf6 libtesseract5; do
-  echo "$depends" | tr ',' '\n' | grep -q "^ *$needed\b" || fail "Depends lacks $needed: $depends"
+depends="$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')"
+depends_on() { echo "$depends" | grep -qx "$1"; }
+# Libraries only dpkg-shlibdeps can have found.
+for library in libqt6widgets6 libqt6pdf6 libtesseract5; do
+  depends_on "$library" || fail "Depends lacks $library: $(field Depends)"
+done
+# What the program loads at run time that no linker sees, by the package that
+# owns it here: Qt's X11 platform plugin, the TIFF and WebP decoders (the
+# other formats' come with Qt's libraries), Qt's own Portuguese translations,
+# Tesseract's English data.
+for file in '*/qt6/plugins/platforms/libqxcb.so' '*/qt6/plugins/imageformats/libqtiff.so' \
+  '*/qt6/plugins/imageformats/libqwebp.so' '*/qt6/translations/qtbase_pt_BR.qm' \
+  '*/tessdata/eng.traineddata'; do
+  owner=$(dpkg -S "$file" 2>/dev/null | head -n 1 | cut -d: -f1)
+  [ -n "$owner" ] || fail "no package here has $file"
+  depends_on "$owner" || fail "Depends lacks $owner, which has $file: $(field Depends)"
 done
 
 step "files"
@@ -162,6 +172,15 @@ for page in usr/share/man/man1/mirelda.1.gz usr/share/man/en/man1/mirelda.1.gz; 
     --force --jobs MIRELDA_LANG; do
     echo "$shown" | grep -q -- "$option" || fail "/$page does not tell of $option"
   done
+done
+
+# As man finds them: Portuguese unless English is asked for.
+manpath="$root/usr/share/man"
+for case in "C.UTF-8 - man1" "C.UTF-8 en en/man1"; do
+  set -- $case
+  language=(); [ "$2" != - ] && language=(-L "$2")
+  found=$(MANPATH="$manpath" LC_ALL="$1" man "${language[@]}" -w mirelda 2>&1)
+  [ "$found" = "$manpath/$3/mirelda.1.gz" ] || fail "man ${language[*]} mirelda finds '$found'"
 done
 
 step "MIME types"
