@@ -27,7 +27,7 @@ step() { echo "-- $1"; }
 
 command -v dpkg >/dev/null && command -v dpkg-deb >/dev/null || skip "dpkg is not installed"
 dpkg --version >/dev/null 2>&1 || skip "dpkg does not run here"
-for tool in cpack apt-get desktop-file-validate appstreamcli man update-mime-database gio file; do
+for tool in cpack apt-get desktop-file-validate appstreamcli man update-mime-database gio file readelf strings; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup installs it)"
 done
 # dpkg looks for ldconfig and start-stop-daemon before it installs anything.
@@ -121,6 +121,12 @@ done
 program="$root/usr/bin/mirelda"
 [ -x "$program" ] && [ -x "$root/usr/libexec/mirelda/mirelda-pdf" ] || fail "the programs are not executable"
 readelf -d "$program" | grep -qi 'rpath\|runpath' && fail "the installed program keeps a run path"
+# The program looks for its PDF reader relative to itself, as the package laid
+# it out, whatever prefix the tree was configured for (this one's is not /usr).
+# Qt keeps the path as UTF-16 text.
+reader=$(strings -e l "$program" | grep -x '\.\./.*/mirelda-pdf' | head -n 1)
+[ -n "$reader" ] || fail "the installed program names no PDF reader relative to itself"
+[ -x "$root/usr/bin/$reader" ] || fail "the installed program looks for its PDF reader at $reader"
 
 step "mirelda --version"
 shown=$(env -u DISPLAY "$program" --version 2>&1) || fail "--version exited with status $?: $shown"
