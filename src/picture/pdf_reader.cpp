@@ -147,7 +147,14 @@ QString PdfReaderPath() {
     if (!given.isEmpty())
         candidates << QFile::decodeName(given);
     else {
-        candidates << QCoreApplication::applicationDirPath() + u'/' + kReaderName;
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        candidates << programFolder + u'/' + kReaderName;
+#ifdef MIRELDA_PDF_READER_FROM_PROGRAM
+        // Where the install put it relative to the program, whatever prefix
+        // the install was given: a package built from a tree configured for
+        // /usr/local, or cmake --install --prefix elsewhere.
+        candidates << programFolder + u'/' + QStringLiteral(MIRELDA_PDF_READER_FROM_PROGRAM);
+#endif
 #ifdef MIRELDA_PDF_READER_INSTALLED
         candidates << QStringLiteral(MIRELDA_PDF_READER_INSTALLED);
 #endif

@@ -36,7 +36,7 @@ struct TPdfReaderLimits {
 
 // The environment variable that names the reader to run, for a build tree
 // whose tests are not beside it; otherwise the reader beside the program,
-// then the installed one.
+// then the installed one (relative to the program, then at its configured path).
 inline constexpr char kPdfReaderVariable[] = "MIRELDA_PDF_READER";
 
 // The reader's path, or empty when there is none.
