@@ -134,23 +134,7 @@ enum class TAsk { Nothing, Option, Environment };
 // (unset when none).
 TRun Run(const QString& folder, const QStringList& arguments,
          const std::optional<QString>& environment) {
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "MIRELDA_LANG"})
-        env.remove(QLatin1String(name));
-    if (environment)
-        env.insert(QStringLiteral("MIRELDA_LANG"), *environment);
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(MIRELDA_PROGRAM), arguments);
-    program.closeWriteChannel();
-    TRun run;
-    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.Code = program.exitCode();
-    run.Out = QString::fromUtf8(program.readAllStandardOutput());
-    run.Err = QString::fromUtf8(program.readAllStandardError());
-    return run;
+    return RunProgram(folder, arguments, QByteArray(), environment);
 }
 
 // arguments in English, asked for as ask says.

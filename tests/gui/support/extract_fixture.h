@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <optional>
 
 #include <cmath>
 #include <deque>
@@ -123,13 +124,16 @@ inline TRun RunInProcess(const TExtractRequest& request) {
 }
 
 // Runs the real program in folder with no display, input on its standard
-// input.
+// input, MIRELDA_LANG as given (unset when none, whatever the developer's).
 inline TRun RunProgram(const QString& folder, const QStringList& arguments,
-                       const QByteArray& input = QByteArray()) {
+                       const QByteArray& input = QByteArray(),
+                       const std::optional<QString>& language = std::nullopt) {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "MIRELDA_LANG"})
         env.remove(QLatin1String(name));
+    if (language)
+        env.insert(QStringLiteral("MIRELDA_LANG"), *language);
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(folder);
     program.start(QStringLiteral(MIRELDA_PROGRAM), arguments);
