@@ -153,19 +153,22 @@ double NiceStep(double rough) {
 }
 
 std::string TickLabel(double value, std::string_view decimalSeparator) {
+    std::string plain = FormatGeneral(value, decimalSeparator);
     const double size = std::fabs(value);
     if (value == 0 || !std::isfinite(value))
-        return FormatGeneral(value, decimalSeparator);
+        return plain;
     int e = static_cast<int>(std::floor(std::log10(size)));
     if (e >= -3 && e <= 5)
-        return FormatGeneral(value, decimalSeparator);
+        return plain;
     std::string mantissa = FormatGeneral(value / PowerOfTen(e), decimalSeparator);
     // 9.9999999999999995E4 rounds to "10" at 15 digits.
     if (mantissa == "10" || mantissa == "-10") {
         mantissa.pop_back();
         ++e;
     }
-    return mantissa + "E" + std::to_string(e);
+    std::string scientific = mantissa + "E" + std::to_string(e);
+    // 1000000.1 says more in fewer characters than 1.0000001E6.
+    return scientific.size() < plain.size() ? scientific : plain;
 }
 
 std::vector<TTick> AxisTicks(TScaleKind kind, TAxisSpan span, double lengthPixels,

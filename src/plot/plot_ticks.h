@@ -36,8 +36,8 @@ std::vector<TTick> AxisTicks(TScaleKind kind, TAxisSpan span, double lengthPixel
 inline constexpr double kMinorGap = 3;
 
 // The number written at a tick: the general number format with the user's
-// decimal separator for decimal exponents -3..5 (0.001 to 999999), and
-// d[.ddd]E[-]n beyond, so that labels stay short.
+// decimal separator for decimal exponents -3..5 (0.001 to 999999); beyond,
+// d[.ddd]E[-]n where that is shorter, so that labels stay short.
 std::string TickLabel(double value, std::string_view decimalSeparator);
 
 // The step of linear ticks: the smallest of 1, 2 or 5 times a power of ten
