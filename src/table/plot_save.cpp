@@ -14,14 +14,11 @@
 
 namespace {
 
-const char* const kContext = "TPointPlot";
-
 [[noreturn]] void ThrowNotMade(const QString& path) {
-    throw std::runtime_error(QCoreApplication::translate(kContext,
-                                                         "Não foi possível desenhar o gráfico "
-                                                         "para \"%1\"")
-                                 .arg(QDir::toNativeSeparators(path))
-                                 .toStdString());
+    // The texts are the plot's, translated in its context.
+    const QString text =
+        QCoreApplication::translate("TPointPlot", "Não foi possível desenhar o gráfico de \"%1\"");
+    throw std::runtime_error(text.arg(QDir::toNativeSeparators(path)).toStdString());
 }
 
 QByteArray PngBytes(const TPointPlot& plot, const QString& path) {
@@ -48,8 +45,8 @@ QByteArray SvgBytes(const TPointPlot& plot, const QString& path) {
     svg.setOutputDevice(&buffer);
     svg.setSize(plot.size());
     svg.setViewBox(QRect(QPoint(0, 0), plot.size()));
-    svg.setTitle(QCoreApplication::translate(kContext, "Gráfico da tabela"));
-    svg.setDescription(QCoreApplication::translate(kContext, "Feito pelo Mirelda"));
+    svg.setTitle(QCoreApplication::translate("TPointPlot", "Gráfico da tabela"));
+    svg.setDescription(QCoreApplication::translate("TPointPlot", "Feito pelo Mirelda"));
     QPainter painter;
     if (!painter.begin(&svg))
         ThrowNotMade(path);
@@ -62,11 +59,11 @@ QByteArray SvgBytes(const TPointPlot& plot, const QString& path) {
 } // namespace
 
 QString PngFileType() {
-    return QCoreApplication::translate(kContext, "Imagem PNG (*.png)");
+    return QCoreApplication::translate("TPointPlot", "Imagem PNG (*.png)");
 }
 
 QString SvgFileType() {
-    return QCoreApplication::translate(kContext, "Imagem SVG (*.svg)");
+    return QCoreApplication::translate("TPointPlot", "Imagem SVG (*.svg)");
 }
 
 QByteArray PlotBytes(const TPointPlot& plot, const QString& fileType, const QString& path) {
