@@ -1,9 +1,9 @@
 // Painting the table's plot with 100,000 and 1,000,000 points: the whole plot
 // as the window paints it (axes, ticks, each curve as its per-column
-// polyline), beside the literal painting of every segment between
-// neighbours; and making the plot's curve from a table (the drawable points
-// in x order) as every refill of the table does. The check before timing:
-// the per-column polyline paints exactly the pixels of every segment.
+// polyline, made anew or kept from the last paint), beside the literal painting of every segment
+// between neighbours; and making the plot's curve from a table (the drawable points in x order) as
+// every refill of the table does. The check before timing: the per-column polyline paints exactly
+// the pixels of every segment.
 
 #include "plot/plot_curve.h"
 #include "plot/plot_frame.h"
@@ -77,23 +77,33 @@ QImage LinePicture(const std::vector<TPoint>& vertices) {
     return image;
 }
 
-// The whole plot as the table window paints it.
+// The whole plot as the table window paints it: the first paint after a
+// refill or a new size, which walks every point (repaint 0: the size
+// alternates by a pixel), and a repaint at the same size (repaint 1), which
+// reuses the polylines.
 void BM_PaintPlot(benchmark::State& state) {
     const TPointList points = NoisyCurve(static_cast<int>(state.range(0)));
+    const bool repaint = state.range(1) != 0;
     TPointPlot plot(".", nullptr);
-    plot.resize(kPlotSize);
     std::vector<TPlotSeries> series;
     series.push_back({QString(), 0x00008000, CurveOf(points)});
     plot.SetCurves(std::move(series), TScaleKind::Linear, TScaleKind::Logarithmic);
-    QImage image(kPlotSize, QImage::Format_RGB32);
+    const QSize sizes[2] = {kPlotSize, kPlotSize + QSize(1, 0)};
+    QImage image(sizes[1], QImage::Format_RGB32);
+    int turn = 0;
     for (auto _ : state) {
+        if (!repaint)
+            turn = 1 - turn;
         QPainter painter(&image);
-        plot.Paint(painter, kPlotSize);
+        plot.Paint(painter, sizes[turn]);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_PaintPlot)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintPlot)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}})
+    ->ArgNames({"points", "repaint"})
+    ->Unit(benchmark::kMillisecond);
 
 // The curve's line through every point (literal).
 void BM_PaintEverySegment(benchmark::State& state) {

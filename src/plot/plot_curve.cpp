@@ -36,10 +36,11 @@ TPlotCurve MakePlotCurve(const TPointList& list, std::int32_t first, std::int32_
         if (xOk && yOk)
             curve.Points.push_back({AxisCoordinate(xKind, p.X), AxisCoordinate(yKind, p.Y)});
     }
+    // Equal x may come in any order: ColumnPolyline draws them alike.
     const auto byU = [](const TPlotPoint& a, const TPlotPoint& b) { return a.U < b.U; };
     // A table shown by x is in order already: a look costs less than a sort.
     if (!std::is_sorted(curve.Points.begin(), curve.Points.end(), byU))
-        std::stable_sort(curve.Points.begin(), curve.Points.end(), byU);
+        std::sort(curve.Points.begin(), curve.Points.end(), byU);
     return curve;
 }
 
@@ -70,10 +71,13 @@ std::vector<TPoint> ColumnPolyline(const std::vector<TPlotPoint>& points, const 
                                    const TPlotScale& y) {
     std::vector<TPoint> line;
     std::size_t i = 0;
+    TPoint next = points.empty() ? TPoint{} : PixelOf(points[0], x, y);
     while (i < points.size()) {
         // One run: the points of one pixel column, consecutive since the
         // points are ordered by X.
-        const TPoint start = PixelOf(points[i], x, y);
+        const std::size_t runStart = i;
+        const TPoint start = next;
+        TPoint first = start;
         TPoint last = start;
         TPoint low = start;
         TPoint high = start;
@@ -82,8 +86,20 @@ std::vector<TPoint> ColumnPolyline(const std::vector<TPlotPoint>& points, const 
         std::size_t j = i + 1;
         for (; j < points.size(); ++j) {
             const TPoint p = PixelOf(points[j], x, y);
-            if (p.X != start.X)
+            if (p.X != start.X) {
+                next = p;
                 break;
+            }
+            // Points of equal x count from the lowest to the highest, in
+            // whatever order the table gave them.
+            if (points[j].U == points[runStart].U && p.Y < first.Y)
+                first = p;
+            if (points[j].U == points[j - 1].U) {
+                if (p.Y > last.Y)
+                    last = p;
+            } else {
+                last = p;
+            }
             if (p.Y < low.Y) {
                 low = p;
                 lowAt = j;
@@ -92,16 +108,13 @@ std::vector<TPoint> ColumnPolyline(const std::vector<TPlotPoint>& points, const 
                 high = p;
                 highAt = j;
             }
-            last = p;
         }
-        Append(line, start);
-        if (lowAt <= highAt) {
-            Append(line, low);
-            Append(line, high);
-        } else {
-            Append(line, high);
-            Append(line, low);
-        }
+        // Inside the column the order of the lowest and highest changes no
+        // pixel; kept as they came.
+        const bool lowFirst = lowAt <= highAt;
+        Append(line, first);
+        Append(line, lowFirst ? low : high);
+        Append(line, lowFirst ? high : low);
         Append(line, last);
         i = j;
     }

@@ -17,9 +17,10 @@ struct TPlotPoint {
     friend bool operator==(const TPlotPoint&, const TPlotPoint&) = default;
 };
 
-// The drawable points of one curve in axis coordinates, ordered by X (equal
-// X keep the table's order), so that they are joined in x order whatever
-// order the table shows; and how many points were left out, and why.
+// The drawable points of one curve in axis coordinates, ordered by X, so
+// that they are joined in x order whatever order the table shows (equal X
+// stay in any order; ColumnPolyline draws them alike); and how many points
+// were left out, and why.
 struct TPlotCurve {
     std::vector<TPlotPoint> Points;
     // Finite but not positive on a logarithmic axis.
@@ -48,6 +49,9 @@ std::vector<TPoint> PointPixels(const std::vector<TPlotPoint>& points, const TPl
 // Every segment inside a column is vertical there, so the column's pixels
 // are the span from its lowest to its highest point either way; the
 // segments between columns are the original ones. A million points become a
-// few thousand vertices. Repeated vertices are dropped.
+// few thousand vertices. Repeated vertices are dropped. Points of equal X
+// join as if ordered by their pixel row, upwards on the screen: the first of
+// a column is the topmost of its least X, the last the bottommost of its
+// greatest X, so the picture does not depend on their order in the table.
 std::vector<TPoint> ColumnPolyline(const std::vector<TPlotPoint>& points, const TPlotScale& x,
                                    const TPlotScale& y);

@@ -45,6 +45,8 @@ TPointPlot::TPointPlot(std::string decimalSeparator, QWidget* parent)
 
 void TPointPlot::SetCurves(std::vector<TPlotSeries> series, TScaleKind xKind, TScaleKind yKind) {
     series_ = std::move(series);
+    lines_.clear();
+    linesSize_ = QSize();
     xKind_ = xKind;
     yKind_ = yKind;
     std::vector<const TPlotCurve*> curves;
@@ -108,7 +110,7 @@ void TPointPlot::Paint(QPainter& painter, QSize size) const {
     // Inside the frame only; every drawable point lies there anyway.
     painter.setClipRect(
         QRect(QPoint(frame.Left + 1, frame.Top + 1), QPoint(frame.Right - 1, frame.Bottom - 1)));
-    PaintCurves(painter, x, y);
+    PaintCurves(painter, size, x, y);
     PaintNotes(painter, frame.Left + 4, frame.Top + 3);
     painter.setClipping(false);
     if (frame.LegendRows > 0)
@@ -150,16 +152,24 @@ void TPointPlot::PaintAxis(QPainter& painter, const TPlotScale& scale, bool vert
     }
 }
 
-void TPointPlot::PaintCurves(QPainter& painter, const TPlotScale& x, const TPlotScale& y) const {
-    for (const TPlotSeries& s : series_) {
+void TPointPlot::PaintCurves(QPainter& painter, QSize size, const TPlotScale& x,
+                             const TPlotScale& y) const {
+    if (size != linesSize_ || lines_.size() != series_.size()) {
+        lines_.clear();
+        for (const TPlotSeries& s : series_)
+            lines_.push_back(PolygonOf(ColumnPolyline(s.Curve.Points, x, y)));
+        linesSize_ = size;
+    }
+    for (std::size_t i = 0; i < series_.size(); ++i) {
+        const TPlotSeries& s = series_[i];
         const QColor colour = ColourOf(s.Colour);
         painter.setPen(QPen(colour, 1));
         painter.setBrush(Qt::NoBrush);
-        const std::vector<TPoint> line = ColumnPolyline(s.Curve.Points, x, y);
+        const QPolygon& line = lines_[i];
         if (line.size() == 1)
-            painter.drawPoint(line.front().X, line.front().Y);
+            painter.drawPoint(line.front());
         else if (!line.empty())
-            painter.drawPolyline(PolygonOf(line));
+            painter.drawPolyline(line);
         if (s.Curve.Points.size() > kPlotMarkerLimit)
             continue;
         constexpr int half = kPlotMarkerSize / 2;

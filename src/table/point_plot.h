@@ -5,6 +5,8 @@
 #include "colorscan/color.h"
 #include "plot/plot_curve.h"
 
+#include <QPolygon>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -55,7 +57,7 @@ protected:
 
 private:
     void PaintAxis(QPainter& painter, const TPlotScale& scale, bool vertical, int across) const;
-    void PaintCurves(QPainter& painter, const TPlotScale& x, const TPlotScale& y) const;
+    void PaintCurves(QPainter& painter, QSize size, const TPlotScale& x, const TPlotScale& y) const;
     void PaintLegend(QPainter& painter, int left, int right, int top) const;
     void PaintNotes(QPainter& painter, int left, int top) const;
 
@@ -66,4 +68,8 @@ private:
     TAxisSpan xSpan_;
     TAxisSpan ySpan_;
     QStringList notes_;
+    // Each curve's ColumnPolyline at linesSize_: a repaint at the same size
+    // (an uncovered window, the PNG, the SVG) does not walk the points again.
+    mutable std::vector<QPolygon> lines_;
+    mutable QSize linesSize_;
 };

@@ -67,14 +67,7 @@ TEST(PlotCurve, DrawablePointsInXOrder) {
     };
     const Case cases[] = {
         {"sorted by x", kLin, kLin, {{3, 1}, {1, 2}, {2, 3}}, {{1, 2}, {2, 3}, {3, 1}}, 0, 0, 0},
-        {"equal x keep their order",
-         kLin,
-         kLin,
-         {{2, 9}, {1, 0}, {2, 4}, {2, 7}},
-         {{1, 0}, {2, 9}, {2, 4}, {2, 7}},
-         0,
-         0,
-         0},
+        {"equal x in any order", kLin, kLin, {{2, 9}, {1, 0}}, {{1, 0}, {2, 9}}, 0, 0, 0},
         {"log y: logarithms, y <= 0 left out",
          kLin,
          kLog,
@@ -144,6 +137,10 @@ TEST(PlotCurve, ColumnPolyline) {
          {{3, 5}, {3, 1}, {3, 9}, {3, 6}}},
         {"first is the highest", {{3, 9}, {3.1, 1}, {3.2, 5}}, {{3, 9}, {3, 1}, {3, 5}}},
         {"all one pixel", {{3, 5}, {3.1, 5}, {3.2, 5}}, {{3, 5}}},
+        {"equal x: topmost first, bottommost last", {{3, 5}, {3, 2}, {3, 8}}, {{3, 2}, {3, 8}}},
+        {"equal least x and equal greatest x",
+         {{2.9, 6}, {2.9, 4}, {3.1, 1}, {3.3, 3}, {3.3, 7}},
+         {{3, 4}, {3, 1}, {3, 7}}},
         {"empty", {}, {}},
     };
     for (const Case& c : cases)
@@ -166,4 +163,30 @@ TEST(PlotCurve, ColumnPolylineKeepsThePicture) {
     const std::vector<TPoint> line = ColumnPolyline(points, x, y);
     EXPECT_LE(line.size(), 4u * 301u);
     EXPECT_TRUE(Drawn(line) == Drawn(all));
+}
+
+// Points of equal x in any order, as a table ordered by y or by click gives
+// them: the same picture.
+TEST(PlotCurve, EqualXInAnyOrder) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> column(0, 49);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::vector<TPlotPoint> points;
+    for (int i = 0; i < 20000; ++i)
+        points.push_back({column(random) / 49.0, u(random)});
+    std::sort(points.begin(), points.end(), [](const TPlotPoint& a, const TPlotPoint& b) {
+        return a.U < b.U || (a.U == b.U && a.V < b.V);
+    });
+    std::vector<TPlotPoint> shuffled = points;
+    // Shuffled within each run of equal x only: still ordered by x.
+    for (auto begin = shuffled.begin(); begin != shuffled.end();) {
+        auto end = std::find_if(begin, shuffled.end(),
+                                [&](const TPlotPoint& p) { return p.U != begin->U; });
+        std::shuffle(begin, end, random);
+        begin = end;
+    }
+    ASSERT_NE(points, shuffled);
+    const TPlotScale x(kLin, {0, 1}, 10, 110);
+    const TPlotScale y(kLin, {0, 1}, 210, 10);
+    EXPECT_TRUE(Drawn(ColumnPolyline(points, x, y)) == Drawn(ColumnPolyline(shuffled, x, y)));
 }

@@ -360,16 +360,22 @@ void TablePlotTest::logAxisSpacing() {
         }
 }
 
-// The plot follows the table: a new order draws the same picture, a reload
-// draws the new points.
+// The plot follows the table: every order draws the same picture, points of
+// equal x included; a reload draws the new points.
 void TablePlotTest::followsTable() {
-    TPlotCase c = kCases[0];
+    TPlotCase c{"equal x",
+                Kind::Linear,
+                Kind::Logarithmic,
+                {{"", kGreen, {{0, 1}, {1, 50}, {1, 2}, {2, 30}, {2, 1.5}, {3, 8}}}}};
     TPlotUnderTest t(c);
     const QImage byX = t.Image();
-    QTest::mouseClick(Find<QRadioButton>(*t.table, "ordemItems1"), Qt::LeftButton, {},
-                      QPoint(6, 10));
-    QCOMPARE(t.table->Ordem(), 1);
-    QCOMPARE(t.Image(), byX);
+    for (const int ordem : {1, 2, 0}) {
+        QTest::mouseClick(
+            Find<QRadioButton>(*t.table, ("ordemItems" + QByteArray::number(ordem)).constData()),
+            Qt::LeftButton, {}, QPoint(6, 10));
+        QCOMPARE(t.table->Ordem(), ordem);
+        QCOMPARE(t.Image(), byX);
+    }
 
     c.curves[0].points = {{0, 1}, {1, 100}, {2, 10}};
     TPointList other;
