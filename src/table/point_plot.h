@@ -37,6 +37,9 @@ inline constexpr int kPlotMarkerSize = 5;
 // screen, the PNG and the SVG file are drawn by one Paint, without
 // antialiasing, so each shows the same pixels. Each curve is drawn as its
 // ColumnPolyline: a million points paint as fast as a few thousand.
+// A few QPainter calls rather than a chart library: every position is ours
+// to the pixel, one drawing serves the screen and both files, and the
+// per-column polyline keeps a million points interactive.
 class TPointPlot : public QWidget {
     Q_OBJECT
 public:
