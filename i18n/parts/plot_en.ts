@@ -4,7 +4,7 @@
 <context>
     <name>TPointPlot</name>
     <message numerus="yes">
-        <location filename="../../src/table/point_plot.cpp" line="70"/>
+        <location filename="../../src/table/point_plot.cpp" line="72"/>
         <source>%n ponto(s) com X ≤ 0 fora do gráfico: o eixo X é logarítmico.</source>
         <translation>
             <numerusform>%n point with X ≤ 0 left out of the plot: the X axis is logarithmic.</numerusform>
@@ -12,7 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/table/point_plot.cpp" line="73"/>
+        <location filename="../../src/table/point_plot.cpp" line="75"/>
         <source>%n ponto(s) com Y ≤ 0 fora do gráfico: o eixo Y é logarítmico.</source>
         <translation>
             <numerusform>%n point with Y ≤ 0 left out of the plot: the Y axis is logarithmic.</numerusform>
@@ -20,7 +20,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/table/point_plot.cpp" line="76"/>
+        <location filename="../../src/table/point_plot.cpp" line="78"/>
         <source>%n ponto(s) sem valor finito fora do gráfico.</source>
         <translation>
             <numerusform>%n point without a finite value left out of the plot.</numerusform>
@@ -28,7 +28,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../src/table/point_plot.cpp" line="78"/>
+        <location filename="../../src/table/point_plot.cpp" line="80"/>
         <source>Nenhum ponto a desenhar.</source>
         <translation>No points to draw.</translation>
     </message>
