@@ -194,7 +194,7 @@ void Tf_mirelda::b_gerar_tabelaClick() {
     std::vector<TTableCurve> curves;
     for (std::size_t i = 0; i < doc_.Curves().size(); ++i)
         curves.push_back({QString::fromStdString(doc_.Curves()[i].Name), &doc_.CurveValues()[i],
-                          &doc_.Curves()[i].Points});
+                          &doc_.Curves()[i].Points, doc_.Curves()[i].Colour});
     f_tabela->ShowModal(curves, doc_.Choices().EscX, doc_.Choices().EscY);
 }
 

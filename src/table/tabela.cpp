@@ -2,6 +2,8 @@
 #include "table/tabela.h"
 
 #include "table/common_x_window.h"
+#include "table/plot_save.h"
+#include "table/point_plot.h"
 #include "table/point_table_model.h"
 #include "table/table_csv.h"
 #include "table/table_text.h"
@@ -32,6 +34,15 @@ constexpr int kRowHeight = 24;
 constexpr int kFirstRowHeight = 30;
 constexpr int kButtonSize = 65;
 constexpr int kPictureSize = 52;
+// The plot's column, right of the table's controls: "Salvar gráfico" on top,
+// the plot below it down to the grid's bottom edge.
+constexpr int kPlotGap = 4;
+constexpr int kPlotTop = 40;
+constexpr int kPlotWidth = 440;
+constexpr int kPlotHeight = 88 + 345 - kPlotTop;
+constexpr int kPlotRightMargin = 5;
+constexpr int kSavePlotWidth = 120;
+constexpr int kSavePlotHeight = 26;
 
 const char* const kOrdemItems[3] = {QT_TRANSLATE_NOOP("Tf_tabela", "eixo x"),
                                     QT_TRANSLATE_NOOP("Tf_tabela", "eixo y"),
@@ -52,7 +63,6 @@ Tf_tabela::Tf_tabela(TDialogs& dialogs, std::string decimalSeparator, QWidget* p
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       dialogs_(dialogs), decimalSeparator_(std::move(decimalSeparator)) {
     setWindowTitle(tr("Tabela"));
-    setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
@@ -62,14 +72,18 @@ Tf_tabela::Tf_tabela(TDialogs& dialogs, std::string decimalSeparator, QWidget* p
     BuildGrid();
     BuildButtons();
     BuildOrdem();
+    BuildPlot();
     setTabOrder(grid_tabela, btnCopia);
     setTabOrder(btnCopia, btnSalvaTxt);
     setTabOrder(btnSalvaTxt, ordemItems[0]);
+    setTabOrder(ordemItems[2], btnSalvaGrafico);
     for (QWidget* control :
          {static_cast<QWidget*>(grid_tabela), static_cast<QWidget*>(btnCopia),
           static_cast<QWidget*>(btnSalvaTxt), static_cast<QWidget*>(ordemItems[0]),
-          static_cast<QWidget*>(ordemItems[1]), static_cast<QWidget*>(ordemItems[2])})
+          static_cast<QWidget*>(ordemItems[1]), static_cast<QWidget*>(ordemItems[2]),
+          static_cast<QWidget*>(btnSalvaGrafico)})
         control->installEventFilter(this);
+    FitToCurves();
 }
 
 Tf_tabela::~Tf_tabela() = default;
@@ -160,6 +174,19 @@ void Tf_tabela::BuildOrdem() {
     });
 }
 
+void Tf_tabela::BuildPlot() {
+    btnSalvaGrafico = new QPushButton(tr("Salvar &gráfico"), this);
+    btnSalvaGrafico->setObjectName(QStringLiteral("btnSalvaGrafico"));
+    btnSalvaGrafico->setToolTip(tr("Salvar o gráfico como imagem PNG ou SVG"));
+    btnSalvaGrafico->setAutoDefault(false);
+    connect(btnSalvaGrafico, &QPushButton::clicked, this, &Tf_tabela::btnSalvaGraficoClick);
+
+    imgGrafico = new TPointPlot(decimalSeparator_, this);
+    imgGrafico->setObjectName(QStringLiteral("imgGrafico"));
+    // Whatever refills the grid redraws the plot from the same rows.
+    connect(model_, &QAbstractItemModel::modelReset, this, &Tf_tabela::AtualizaGrafico);
+}
+
 void Tf_tabela::KeepFirstRowTaller() {
     // A reset forgets the sizes of single rows, so the first data row gets its
     // height back after every refill.
@@ -212,9 +239,12 @@ void Tf_tabela::Load(const std::vector<TTableCurve>& curves, TScaleKind xScale, 
 
 void Tf_tabela::FitToCurves() {
     const int extra = curves_.size() > 1 ? kColumnWidth : 0;
-    setFixedSize(kClientWidth + extra, kClientHeight);
+    const int plotLeft = kClientWidth + extra + kPlotGap;
+    setFixedSize(plotLeft + kPlotWidth + kPlotRightMargin, kClientHeight);
     grid_tabela->resize(kGridWidth + extra, grid_tabela->height());
     btnXComuns->setVisible(extra > 0);
+    btnSalvaGrafico->setGeometry(plotLeft, 9, kSavePlotWidth, kSavePlotHeight);
+    imgGrafico->setGeometry(plotLeft, kPlotTop, kPlotWidth, kPlotHeight);
 }
 
 namespace {
@@ -297,6 +327,23 @@ void Tf_tabela::btnXComunsClick() {
                 samples.push_back({curve.Name.toStdString(), *curve.Pixels, *curve.Values});
         ShowCommonXTable(dialogs_, this, samples, xScale_, yScale_, decimalSeparator_);
     });
+}
+
+void Tf_tabela::btnSalvaGraficoClick() {
+    RunHandler(dialogs_, this, [this] { SavePlot(dialogs_, this, *imgGrafico, lastPlotSave_); });
+}
+
+void Tf_tabela::AtualizaGrafico() {
+    // The grid's rows: one curve's, or each curve's after the last one's.
+    std::vector<TPlotSeries> series;
+    std::int32_t begin = 0;
+    for (std::size_t i = 0; i < curves_.size(); ++i) {
+        const std::int32_t end = curveRows_.Ends.empty() ? PtsTbl.Count() : curveRows_.Ends[i];
+        series.push_back({curves_[i].Name, curves_[i].Colour,
+                          MakePlotCurve(PtsTbl, begin, end, xScale_, yScale_)});
+        begin = end;
+    }
+    imgGrafico->SetCurves(std::move(series), xScale_, yScale_);
 }
 
 void Tf_tabela::done(int result) {

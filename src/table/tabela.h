@@ -3,6 +3,7 @@
 
 #include "calib/axis_calib.h"
 #include "calib/point_list.h"
+#include "colorscan/color.h"
 #include "table/point_table_model.h"
 #include "table/table_save.h"
 
@@ -18,14 +19,19 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class TDialogs;
+class TPointPlot;
 class TPointTableModel;
+
+// The colour a curve is drawn in when none is given: the markers' default green.
+inline constexpr TColor kDefaultCurveColour = 0x00008000;
 
 // One curve of the table: its name, and its points' axis values, referenced
 // and never changed.
 struct TTableCurve {
     QString Name;
     const TPointList* Values = nullptr;
-    const TPointList* Pixels = nullptr; // the same points as picked, for "Tabela em x comuns"
+    const TPointList* Pixels = nullptr;  // the same points as picked, for "Tabela em x comuns"
+    TColor Colour = kDefaultCurveColour; // its markers' colour, which the plot draws it in
 };
 
 // "Tabela": the modal result table with its order, the clipboard copy and the
@@ -33,7 +39,9 @@ struct TTableCurve {
 // the last one's, ordered within the curve, with the curve's name in a
 // column of its own before X and Y; the window is a column wider for it,
 // and "Tabela em x comuns" (object name "btnXComuns") sits in the room it
-// gives. Its controls are private;
+// gives. Right of them all the plot of the table's values ("imgGrafico",
+// TPointPlot) follows every refill, with "Salvar gráfico" ("btnSalvaGrafico")
+// above it; the window is as much wider. Its controls are private;
 // each has its member's name as object name ("grid_tabela", "btnCopia", "btnSalvaTxt", "gboxOrdem",
 // "ordemGroup", and "ordemItems0".."ordemItems2" for the items of "Ordem por:").
 class Tf_tabela : public QDialog {
@@ -75,6 +83,7 @@ private:
     void BuildGrid();
     void BuildButtons();
     void BuildOrdem();
+    void BuildPlot();
     void KeepFirstRowTaller();
 
     // Rebuilds PtsTbl from PtsGr in the chosen order and refreshes the grid.
@@ -93,6 +102,10 @@ private:
     void btnSalvaTxtClick();
     // "Tabela em x comuns": every curve at the same x values.
     void btnXComunsClick();
+    // "Salvar gráfico": the plot as a PNG or SVG picture.
+    void btnSalvaGraficoClick();
+    // Draws what the grid now holds: each curve's rows, in its colour.
+    void AtualizaGrafico();
 
     TDialogs& dialogs_;
     std::string decimalSeparator_;
@@ -110,12 +123,15 @@ private:
     QPushButton* btnCopia = nullptr;
     QPushButton* btnSalvaTxt = nullptr;
     QPushButton* btnXComuns = nullptr;
+    QPushButton* btnSalvaGrafico = nullptr;
+    TPointPlot* imgGrafico = nullptr;
     QGroupBox* gboxOrdem = nullptr;
     QButtonGroup* ordemGroup = nullptr;
     QRadioButton* ordemItems[3] = {nullptr, nullptr, nullptr};
 
     TPointTableModel* model_ = nullptr;
     TLastSave lastSave_;
+    TLastSave lastPlotSave_;
     bool placed_ = false;
     QPoint lastPosition_;
 };

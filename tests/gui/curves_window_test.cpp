@@ -8,6 +8,7 @@
 #include "app/bar_widget.h"
 #include "calib/number_text.h"
 #include "literal_algorithms.h"
+#include "table/point_plot.h"
 #include "table/tabela.h"
 #include "work/curve_naming.h"
 
@@ -341,6 +342,7 @@ void CurvesWindowTest::tableOfThreeCurves() {
     QString header;
     QString copied;
     int rows = 0;
+    std::vector<std::pair<std::string, TColor>> plotted;
     QTimer::singleShot(0, [&] {
         Tf_tabela* table = Find<Tf_tabela>(t.w(), "f_tabela");
         auto* byClick = Find<QRadioButton>(*table, "ordemItems2");
@@ -348,6 +350,8 @@ void CurvesWindowTest::tableOfThreeCurves() {
                           QPoint(6, byClick->height() / 2));
         header = table->GridCell(0, 0);
         rows = table->GridRowCount();
+        for (const TPlotSeries& series : Find<TPointPlot>(*table, "imgGrafico")->Series())
+            plotted.push_back({series.Name.toStdString(), series.Colour});
         QTest::mouseClick(Find<QPushButton>(*table, "btnCopia"), Qt::LeftButton);
         copied = QGuiApplication::clipboard()->text();
         QTest::mouseClick(Find<QPushButton>(*table, "btnSalvaTxt"), Qt::LeftButton);
@@ -362,6 +366,11 @@ void CurvesWindowTest::tableOfThreeCurves() {
         points += curve.Points.Count();
     QCOMPARE(rows, points + 1);
     QCOMPARE(header, QString("curva"));
+    // The plot beside the table draws each curve in its markers' colour.
+    std::vector<std::pair<std::string, TColor>> curveColours;
+    for (const TCurve& curve : t.doc().Curves())
+        curveColours.push_back({curve.Name, curve.Colour});
+    QVERIFY(plotted == curveColours);
     QCOMPARE(copied, expected.Clipboard);
     QCOMPARE(ReadAll(csvPath), expected.Csv);
     QCOMPARE(ReadAll(csvCommaPath), expected.CsvDecimalComma);

@@ -48,7 +48,9 @@ TPointList MakeList(const std::vector<TXY>& points) {
 // A stand-in for the main window, with the table window over it.
 struct TTableUnderTest {
     explicit TTableUnderTest(const std::vector<TXY>& points) : PtsValue(MakeList(points)) {
-        main.setGeometry(100, 100, 400, 300);
+        // Far enough from the screen's edge that the table window, wider
+        // than this stand-in, is centred over it without being pushed back.
+        main.setGeometry(150, 100, 400, 300);
         main.show();
         table = std::make_unique<Tf_tabela>(dialogs, UserDecimalSeparator(), &main);
         table->Load(PtsValue);
@@ -280,7 +282,8 @@ void TabelaTest::layout() {
     TTableUnderTest t({{1, 2}, {3, 4}, {5, 6}});
     Tf_tabela& w = *t.table;
     QCOMPARE(w.windowTitle(), QStringLiteral("Tabela"));
-    QCOMPARE(w.size(), QSize(224, 444));
+    // The table's 224 pixels, and right of them the plot's column (table_plot_test).
+    QCOMPARE(w.size(), QSize(224 + 449, 444));
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QVERIFY(!(w.windowFlags() & Qt::WindowMinMaxButtonsHint));
     QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
