@@ -1074,6 +1074,45 @@ The curve that clicks, erasing and the colour search act on (Ctrl+1 to Ctrl+9)</
     </message>
 </context>
 <context>
+    <name>TPointPlot</name>
+    <message>
+        <source>Nenhum ponto a desenhar.</source>
+        <translation>No points to draw.</translation>
+    </message>
+    <message>
+        <source>Não foi possível desenhar o gráfico de &quot;%1&quot;</source>
+        <translation>Could not draw the plot for &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Gráfico da tabela</source>
+        <translation>Plot of the table</translation>
+    </message>
+    <message>
+        <source>Feito pelo Mirelda</source>
+        <translation>Made by Mirelda</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Imagem SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Fora do gráfico, com X ≤ 0 num eixo X logarítmico: %1</source>
+        <translation>Left out, with X ≤ 0 on a logarithmic X axis: %1</translation>
+    </message>
+    <message>
+        <source>Fora do gráfico, com Y ≤ 0 num eixo Y logarítmico: %1</source>
+        <translation>Left out, with Y ≤ 0 on a logarithmic Y axis: %1</translation>
+    </message>
+    <message>
+        <source>Fora do gráfico, sem valor finito: %1</source>
+        <translation>Left out, with no finite value: %1</translation>
+    </message>
+</context>
+<context>
     <name>TPointTableModel</name>
     <message>
         <source>curva</source>
@@ -1565,6 +1604,14 @@ x &amp;comuns</source>
     <message>
         <source>Preparando &quot;%1&quot;...</source>
         <translation>Preparing &quot;%1&quot;...</translation>
+    </message>
+    <message>
+        <source>Salvar &amp;gráfico</source>
+        <translation>Save &amp;plot</translation>
+    </message>
+    <message>
+        <source>Salvar o gráfico como imagem PNG ou SVG</source>
+        <translation>Save the plot as a PNG or SVG image</translation>
     </message>
 </context>
 </TS>

@@ -65,17 +65,16 @@ void TPointPlot::SetCurves(std::vector<TPlotSeries> series, TScaleKind xKind, TS
     ySpan_ = CurvesSpan(curves, yKind_, true);
 
     notes_.clear();
-    const auto count = [](std::int64_t n) {
-        return static_cast<int>(std::min<std::int64_t>(n, INT_MAX));
-    };
+    // The count comes last, so that one text reads right for one point and
+    // for many, in either language.
     if (nonPositiveX > 0)
-        notes_ << tr("%n ponto(s) com X ≤ 0 fora do gráfico: o eixo X é logarítmico.", nullptr,
-                     count(nonPositiveX));
+        notes_ << tr("Fora do gráfico, com X ≤ 0 num eixo X logarítmico: %1")
+                      .arg(QString::number(nonPositiveX));
     if (nonPositiveY > 0)
-        notes_ << tr("%n ponto(s) com Y ≤ 0 fora do gráfico: o eixo Y é logarítmico.", nullptr,
-                     count(nonPositiveY));
+        notes_ << tr("Fora do gráfico, com Y ≤ 0 num eixo Y logarítmico: %1")
+                      .arg(QString::number(nonPositiveY));
     if (notFinite > 0)
-        notes_ << tr("%n ponto(s) sem valor finito fora do gráfico.", nullptr, count(notFinite));
+        notes_ << tr("Fora do gráfico, sem valor finito: %1").arg(QString::number(notFinite));
     if (!any)
         notes_ << tr("Nenhum ponto a desenhar.");
     update();

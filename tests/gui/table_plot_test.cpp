@@ -411,13 +411,13 @@ void TablePlotTest::awkwardTables_data() {
     QTest::newRow("y not positive on a log axis")
         << 0 << 1 << QList<QPointF>{{0, 1}, {1, 0}, {2, -3}, {3, 100}}
         << QList<QPointF>{{0, 0}, {1, 1}}
-        << QStringLiteral("2 ponto(s) com Y ≤ 0 fora do gráfico: o eixo Y é logarítmico.");
+        << QStringLiteral("Fora do gráfico, com Y ≤ 0 num eixo Y logarítmico: 2");
     QTest::newRow("x not positive on a log axis")
         << 1 << 0 << QList<QPointF>{{-1, 1}, {1, 0}, {10, 1}} << QList<QPointF>{{0, 0}, {1, 1}}
-        << QStringLiteral("1 ponto(s) com X ≤ 0 fora do gráfico: o eixo X é logarítmico.");
+        << QStringLiteral("Fora do gráfico, com X ≤ 0 num eixo X logarítmico: 1");
     QTest::newRow("not finite") << 0 << 0 << QList<QPointF>{{0, 0}, {nan, 1}, {1, HUGE_VAL}, {2, 2}}
                                 << QList<QPointF>{{0, 0}, {1, 1}}
-                                << QStringLiteral("2 ponto(s) sem valor finito fora do gráfico.");
+                                << QStringLiteral("Fora do gráfico, sem valor finito: 2");
 }
 
 void TablePlotTest::awkwardTables() {
