@@ -35,10 +35,6 @@ namespace {
 
 const char* const kValueBoxTitle = QT_TRANSLATE_NOOP("Tf_mirelda", "Ajuste de escala");
 
-QString FromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 Tf_mirelda::Tf_mirelda(TDialogs& dialogs, QWidget* parent)

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 
 namespace {
@@ -308,6 +309,9 @@ void Tf_tabela::SalvaTxt() {
 }
 
 void Tf_tabela::gboxOrdemClick() {
+    // Another order shows the same points: the plot, joined in x order
+    // whatever the table's, stays as it is drawn.
+    const QScopedValueRollback<bool> sameContent(orderOnly_, true);
     RunHandler(dialogs_, this, [this] { AtualizaTabela(); });
 }
 
@@ -334,6 +338,8 @@ void Tf_tabela::btnSalvaGraficoClick() {
 }
 
 void Tf_tabela::AtualizaGrafico() {
+    if (orderOnly_)
+        return;
     // The grid's rows: one curve's, or each curve's after the last one's.
     std::vector<TPlotSeries> series;
     std::int32_t begin = 0;

@@ -114,6 +114,8 @@ private:
     void FitToCurves();
 
     std::vector<TTableCurve> curves_;
+    // The grid is refilled for another order alone: the plot stays.
+    bool orderOnly_ = false;
     TScaleKind xScale_ = TScaleKind::Linear;
     TScaleKind yScale_ = TScaleKind::Linear;
     TPointList PtsTbl;
