@@ -50,6 +50,9 @@ TText FirstCurveName() {
 }
 
 std::string SuggestedCurveName(const std::vector<TCurve>& curves, std::string_view pattern) {
+    // A pattern that leaves the number out would offer one name for ever.
+    if (PutArgs(pattern, {"1"}) == PutArgs(pattern, {"2"}))
+        pattern = CurveNamePattern().Source;
     for (std::size_t n = curves.size() + 1;; ++n) {
         std::string name = PutArgs(pattern, {std::to_string(n)});
         if (!NameTaken(curves, name, -1))

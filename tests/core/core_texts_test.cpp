@@ -152,6 +152,8 @@ TEST(CoreTexts, NamesOfferedFollowThePatternShown) {
     EXPECT_EQ(SuggestedCurveName(CurvesNamed({"Curve 1", "Curve 3"}), "Curve %1"), "Curve 4");
     EXPECT_EQ(SuggestedCurveName(CurvesNamed({"Curva 1", "Curva 2"})), "Curva 3");
     EXPECT_STREQ(CurveNamePattern().Source, "Curva %1");
+    // A translation that lost its %1 would offer one taken name for ever.
+    EXPECT_EQ(SuggestedCurveName(CurvesNamed({"Curve"}), "Curve"), "Curva 2");
 }
 
 // A new work's curve takes the name of the user's language; a curve the user
