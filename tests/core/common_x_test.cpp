@@ -4,6 +4,8 @@
 #include "curves/common_x_text.h"
 #include "curves/decimals.h"
 
+#include "common_x_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,30 +16,6 @@
 namespace {
 
 using TSource = TCommonXRequest::TSource;
-
-// A curve through the given values, its pixels on an upright chart of ten
-// pixels a unit (in the axes' own scales).
-TCurveSamples CurveOf(std::string name, const std::vector<std::pair<double, double>>& values,
-                      TScaleKind xScale = TScaleKind::Linear,
-                      TScaleKind yScale = TScaleKind::Linear) {
-    const auto scaled = [](double v, TScaleKind s) {
-        return s == TScaleKind::Logarithmic ? std::log10(v) : v;
-    };
-    TCurveSamples curve{std::move(name), {}, {}};
-    for (const auto& [x, y] : values) {
-        curve.Values.AddXY(x, y);
-        curve.Pixels.AddXY(100 + 10 * scaled(x, xScale), 400 - 10 * scaled(y, yScale));
-    }
-    return curve;
-}
-
-TCommonXRequest Range(std::string from, std::string to, std::string step) {
-    TCommonXRequest request;
-    request.From = std::move(from);
-    request.To = std::move(to);
-    request.Step = std::move(step);
-    return request;
-}
 
 TCommonXRequest Counted(std::string from, std::string to, std::string count) {
     TCommonXRequest request = Range(std::move(from), std::move(to), "");

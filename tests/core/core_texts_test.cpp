@@ -7,6 +7,7 @@
 #include "work/curve_naming.h"
 #include "work/work_document.h"
 
+#include "common_x_cases.h"
 #include "test_pixels.h"
 
 #include <gtest/gtest.h>
@@ -42,20 +43,7 @@ std::vector<TCurve> CurvesNamed(const std::vector<std::string>& names) {
 }
 
 TCurveSamples Samples(std::string name, const std::vector<std::pair<double, double>>& xy) {
-    TCurveSamples curve{std::move(name), {}, {}};
-    for (const auto& [x, y] : xy) {
-        curve.Values.AddXY(x, y);
-        curve.Pixels.AddXY(100 + 10 * x, 400 - 10 * y);
-    }
-    return curve;
-}
-
-TCommonXRequest Range(std::string from, std::string to, std::string step) {
-    TCommonXRequest request;
-    request.From = std::move(from);
-    request.To = std::move(to);
-    request.Step = std::move(step);
-    return request;
+    return CurveOf(std::move(name), xy);
 }
 
 std::string CommonXRefusal(const TCommonXRequest& request,
