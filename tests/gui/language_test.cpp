@@ -647,112 +647,12 @@ template <std::size_t N> QStringList WrongCaptions(QWidget& window, const Captio
     return wrong;
 }
 
-} // namespace
-
-class LanguageTest : public QObject {
-    Q_OBJECT
-private slots:
-    void detectorTellsPortuguese_data();
-    void detectorTellsPortuguese();
-    void englishBuiltIn();
-    void englishThroughout();
-    void realBoxesInEnglish();
-    void portugueseCaptions();
-    void qtButtons_data();
-    void qtButtons();
-    void questionAnsweredByButton_data();
-    void questionAnsweredByButton();
-};
-
-// The detector on a translation file of its own: what it must tell, and what
-// it must let pass (a translation like its source, a Portuguese word inside
-// an English one).
-void LanguageTest::detectorTellsPortuguese_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("portuguese");
-    QTest::newRow("source with mnemonic") << "&Abrir Figura" << true;
-    QTest::newRow("source without it") << "Abrir Figura" << true;
-    QTest::newRow("its English") << "&Open Picture" << false;
-    QTest::newRow("translated as itself") << "Linear" << false;
-    QTest::newRow("source inside") << "Choose Faixa de cores now" << true;
-    QTest::newRow("short source inside") << "Escala: Log" << false;
-    QTest::newRow("short source whole") << "Escala:" << true;
-    QTest::newRow("values put in") << "A curva Beta 2 não tem pontos." << true;
-    QTest::newRow("values put in, English") << "Curve Beta 2 has no points." << false;
-    QTest::newRow("values put in, no other sign") << "Lendo 3 de 7 linhas" << true;
-    QTest::newRow("values put in, inside") << "Now: Lendo 3 de 7 linhas" << true;
-    QTest::newRow("placeholders with little else") << "Something (else)" << false;
-    QTest::newRow("letter") << "Ação" << true;
-    QTest::newRow("word") << "Eixo X" << true;
-    QTest::newRow("word in any case") << "SALVAR" << true;
-    QTest::newRow("word inside a word") << "Simple curves" << false;
-    QTest::newRow("English") << "Define the X axis" << false;
-}
-
-void LanguageTest::detectorTellsPortuguese() {
-    QFETCH(QString, text);
-    QFETCH(bool, portuguese);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("fake_en.ts"));
-    WriteBytes(path, R"(<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
-<TS version="2.1" language="en">
-<context>
-    <name>TOne</name>
-    <message><source>&amp;Abrir Figura</source><translation>&amp;Open Picture</translation></message>
-    <message><source>Linear</source><translation>Linear</translation></message>
-    <message><source>Faixa de cores</source><translation>Colour range</translation></message>
-</context>
-<context>
-    <name>TTwo</name>
-    <message><source>Escala:</source><translation>Scale:</translation></message>
-    <message><source>A curva %1 não tem pontos.</source><translation>Curve %1 has no points.</translation></message>
-    <message><source>%1 (%2)</source><translation type="unfinished"></translation></message>
-    <message><source>Lendo %1 de %2 linhas</source><translation>Reading %1 of %2 lines</translation></message>
-</context>
-</TS>
-)");
-    const TPortugueseDetector detector(path);
-    QVERIFY2(detector.Error().isEmpty(), qPrintable(detector.Error()));
-    QCOMPARE(detector.Translated().size(), std::size_t{6});
-    const QStringList reasons = detector.Reasons(text);
-    QVERIFY2(reasons.isEmpty() != portuguese, qPrintable(reasons.join(u'\n')));
-}
-
-// The English is built into every program that links the windows, and says
-// what the translation file says.
-void LanguageTest::englishBuiltIn() {
-    const QString qm = QStringLiteral(":/i18n/mirelda_en.qm");
-    QVERIFY2(QFile::exists(qm), "the English is not among the program's resources");
-    QTranslator translator;
-    QVERIFY2(translator.load(qm), "the English built in does not load");
-    const TPortugueseDetector detector(QStringLiteral(MIRELDA_TS_FILE));
-    QVERIFY2(detector.Error().isEmpty(), qPrintable(detector.Error()));
-    const TTranslations english(TLanguage::English);
-    QStringList stale;
-    for (const TPortugueseDetector::TMessage& m : detector.Translated()) {
-        if (m.Numerus || m.Gone || m.Translation.isEmpty())
-            continue;
-        const QString read = QCoreApplication::translate(m.Context.toUtf8().constData(),
-                                                         m.Source.toUtf8().constData());
-        if (read != m.Translation)
-            stale << m.Context + QStringLiteral(": ") + m.Source;
-    }
-    QVERIFY2(stale.isEmpty(),
-             qPrintable(QStringLiteral("translated otherwise than the file says:\n") +
-                        stale.join(u'\n')));
-}
-
-// In English, no text of the windows (the main window, the about box, the
-// menu, the table) or of the boxes the program shows reads as Portuguese,
-// at any stage of a whole run: a picture, the axes with the Y axis clicked,
-// two references on each axis, points, a colour scan, erasing, undo and
-// redo, a second curve, a refused name, a calibration proposal asked for,
-// the work saved, the table ordered, copied and saved.
-void LanguageTest::englishThroughout() {
-    const TTranslations english(TLanguage::English);
-    const TPortugueseDetector detector(QStringLiteral(MIRELDA_TS_FILE));
-    QVERIFY2(detector.Error().isEmpty(), qPrintable(detector.Error()));
+// The whole run the language tests read, in the language installed: a
+// picture, the axes with the Y axis clicked, two references on each axis,
+// points, a colour scan, erasing, undo and redo, a second curve, a refused
+// name, a calibration proposal asked for, the work saved, the table ordered,
+// copied and saved. Every text shown at every stage goes into seen.
+void RunThroughout(TTextCollector& seen) {
     const TCurrentFolderScope folder;
     QVERIFY(folder.Entered());
 
@@ -761,7 +661,6 @@ void LanguageTest::englishThroughout() {
     TAboutBox about(&w);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    TTextCollector seen;
     // The fixtures' folder and the current folder appear in paths shown.
     seen.Data << QFileInfo(FixturePath(QStringLiteral("chart.png"))).absolutePath()
               << QDir::currentPath();
@@ -902,6 +801,119 @@ void LanguageTest::englishThroughout() {
                       Kind::SaveWork, Kind::CommonX})
         QVERIFY2(!t.dialogs.Texts(kind).isEmpty(), qPrintable(QString::number(int(kind))));
     QVERIFY(!t.dialogs.OfferedFileTypes.isEmpty());
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void detectorTellsPortuguese_data();
+    void detectorTellsPortuguese();
+    void englishBuiltIn();
+    void englishThroughout();
+    void sameTextsInBothLanguages();
+    void realBoxesInEnglish();
+    void portugueseCaptions();
+    void qtButtons_data();
+    void qtButtons();
+    void questionAnsweredByButton_data();
+    void questionAnsweredByButton();
+};
+
+// The detector on a translation file of its own: what it must tell, and what
+// it must let pass (a translation like its source, a Portuguese word inside
+// an English one).
+void LanguageTest::detectorTellsPortuguese_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("portuguese");
+    QTest::newRow("source with mnemonic") << "&Abrir Figura" << true;
+    QTest::newRow("source without it") << "Abrir Figura" << true;
+    QTest::newRow("its English") << "&Open Picture" << false;
+    QTest::newRow("translated as itself") << "Linear" << false;
+    QTest::newRow("source inside") << "Choose Faixa de cores now" << true;
+    QTest::newRow("short source inside") << "Escala: Log" << false;
+    QTest::newRow("short source whole") << "Escala:" << true;
+    QTest::newRow("values put in") << "A curva Beta 2 não tem pontos." << true;
+    QTest::newRow("values put in, English") << "Curve Beta 2 has no points." << false;
+    QTest::newRow("values put in, no other sign") << "Lendo 3 de 7 linhas" << true;
+    QTest::newRow("values put in, inside") << "Now: Lendo 3 de 7 linhas" << true;
+    QTest::newRow("placeholders with little else") << "Something (else)" << false;
+    QTest::newRow("letter") << "Ação" << true;
+    QTest::newRow("word") << "Eixo X" << true;
+    QTest::newRow("word in any case") << "SALVAR" << true;
+    QTest::newRow("word inside a word") << "Simple curves" << false;
+    QTest::newRow("English") << "Define the X axis" << false;
+}
+
+void LanguageTest::detectorTellsPortuguese() {
+    QFETCH(QString, text);
+    QFETCH(bool, portuguese);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fake_en.ts"));
+    WriteBytes(path, R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>TOne</name>
+    <message><source>&amp;Abrir Figura</source><translation>&amp;Open Picture</translation></message>
+    <message><source>Linear</source><translation>Linear</translation></message>
+    <message><source>Faixa de cores</source><translation>Colour range</translation></message>
+</context>
+<context>
+    <name>TTwo</name>
+    <message><source>Escala:</source><translation>Scale:</translation></message>
+    <message><source>A curva %1 não tem pontos.</source><translation>Curve %1 has no points.</translation></message>
+    <message><source>%1 (%2)</source><translation type="unfinished"></translation></message>
+    <message><source>Lendo %1 de %2 linhas</source><translation>Reading %1 of %2 lines</translation></message>
+</context>
+</TS>
+)");
+    const TPortugueseDetector detector(path);
+    QVERIFY2(detector.Error().isEmpty(), qPrintable(detector.Error()));
+    QCOMPARE(detector.Translated().size(), std::size_t{6});
+    const QStringList reasons = detector.Reasons(text);
+    QVERIFY2(reasons.isEmpty() != portuguese, qPrintable(reasons.join(u'\n')));
+}
+
+// The English is built into every program that links the windows, and says
+// what the translation file says.
+void LanguageTest::englishBuiltIn() {
+    const QString qm = QStringLiteral(":/i18n/mirelda_en.qm");
+    QVERIFY2(QFile::exists(qm), "the English is not among the program's resources");
+    QTranslator translator;
+    QVERIFY2(translator.load(qm), "the English built in does not load");
+    const TPortugueseDetector detector(QStringLiteral(MIRELDA_TS_FILE));
+    QVERIFY2(detector.Error().isEmpty(), qPrintable(detector.Error()));
+    const TTranslations english(TLanguage::English);
+    QStringList stale;
+    for (const TPortugueseDetector::TMessage& m : detector.Translated()) {
+        if (m.Numerus || m.Gone || m.Translation.isEmpty())
+            continue;
+        const QString read = QCoreApplication::translate(m.Context.toUtf8().constData(),
+                                                         m.Source.toUtf8().constData());
+        if (read != m.Translation)
+            stale << m.Context + QStringLiteral(": ") + m.Source;
+    }
+    QVERIFY2(stale.isEmpty(),
+             qPrintable(QStringLiteral("translated otherwise than the file says:\n") +
+                        stale.join(u'\n')));
+}
+
+// In English, no text of the windows (the main window, the about box, the
+// menu, the table) or of the boxes the program shows reads as Portuguese,
+// at any stage of a whole run: a picture, the axes with the Y axis clicked,
+// two references on each axis, points, a colour scan, erasing, undo and
+// redo, a second curve, a refused name, a calibration proposal asked for,
+// the work saved, the table ordered, copied and saved.
+void LanguageTest::englishThroughout() {
+    const TTranslations english(TLanguage::English);
+    const TPortugueseDetector detector(QStringLiteral(MIRELDA_TS_FILE));
+    QVERIFY2(detector.Error().isEmpty(), qPrintable(detector.Error()));
+    TTextCollector seen;
+    RunThroughout(seen);
+    if (QTest::currentTestFailed())
+        return;
 
     // A failure's own message is cut short: every text is named on a line
     // of its own before it.
@@ -914,6 +926,52 @@ void LanguageTest::englishThroughout() {
                                   "with the stage it was first seen at, where it was and why")
                        .arg(offences.size())
                        .arg(seen.Seen().size())));
+}
+
+// Texts that read the same in both languages: names, formats, file names,
+// the spec's "Linear" and "Custom", and the platform's English errors.
+const QRegularExpression kSameInBothLanguages(
+    QStringLiteral("^(Mirelda( [0-9.]+)?|Linear|Custom|CSV \\(\\*\\.csv\\)"
+                   "|[/*]?[\\w-]*\\.\\w+"
+                   "|'.*' is not a valid (floating point|integer) value\\.?"
+                   "|Floating point division by zero\\.?|Invalid floating point operation\\.?)$"));
+
+// The same run in Portuguese and in English: a text that reads alike in both,
+// where it shows, was never translated (a tr() forgotten on a word no
+// Portuguese sign tells, such as "Sobre"), unless it is a name or a format
+// read the same in both.
+void LanguageTest::sameTextsInBothLanguages() {
+    TTextCollector portuguese;
+    {
+        const TTranslations language(TLanguage::Portuguese);
+        RunThroughout(portuguese);
+    }
+    TTextCollector english;
+    {
+        const TTranslations language(TLanguage::English);
+        RunThroughout(english);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    std::set<std::pair<QString, QString>> inPortuguese;
+    for (const TSeen& s : portuguese.Seen())
+        inPortuguese.insert({s.Where, s.Text});
+    static const QRegularExpression word(QStringLiteral("[^\\W\\d_]{3,}"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QStringList alike;
+    for (const TSeen& s : english.Seen()) {
+        if (!inPortuguese.count({s.Where, s.Text}))
+            continue;
+        const QString text = WithoutMnemonics(s.Text);
+        if (text.contains(word) && !kSameInBothLanguages.match(text).hasMatch())
+            alike << QStringLiteral("[%1] %2: \"%3\"").arg(s.Stage, s.Where, s.Text);
+    }
+    for (const QString& text : alike)
+        qInfo().noquote() << text;
+    QVERIFY2(alike.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts read the same in Portuguese and English; each "
+                                       "is named above")
+                            .arg(alike.size())));
 }
 
 // The program's own boxes on Qt's dialogs, which the scripted dialogs stand
