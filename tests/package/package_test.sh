@@ -21,9 +21,7 @@ fixtures="$3"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-skip() { echo "SKIPPED: $1"; exit 77; }
-fail() { echo "FAILED: $1"; exit 1; }
-step() { echo "-- $1"; }
+. "$(dirname "$0")/package_steps.sh"
 
 command -v dpkg >/dev/null && command -v dpkg-deb >/dev/null || skip "dpkg is not installed"
 dpkg --version >/dev/null 2>&1 || skip "dpkg does not run here"
@@ -35,13 +33,8 @@ export PATH="$PATH:/usr/sbin:/sbin"
 as_user=()
 [ "$(id -u)" -ne 0 ] && as_user=(--force-not-root)
 
-step "building the package with cpack"
-# gzip rather than the package's xz: the same package, made in a third of the time.
-cpack -G DEB -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip --config "$build/CPackConfig.cmake" \
-  -B "$work/cpack" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
+make_deb "$build" "$version" "$work/cpack"
 arch="$(dpkg --print-architecture)"
-deb="$work/cpack/mirelda_${version}_${arch}.deb"
-[ -f "$deb" ] || fail "no $(basename "$deb"); cpack made: $(ls "$work/cpack")"
 
 step "control fields"
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -134,17 +127,12 @@ shown=$(env -u DISPLAY "$program" --version 2>&1) || fail "--version exited with
 
 step "mirelda --extract"
 # The work's own picture, taken out of the work file, is the chart to read.
-sed -n 's/.*"picture":"\([^"]*\)".*/\1/p' "$fixtures/chart.mirelda" | base64 -d >"$work/chart.png"
+chart_picture "$fixtures" "$work/chart.png"
 env -u DISPLAY "$program" --extract "$fixtures/chart.mirelda" "$work/chart.png" \
   --output "$work/tables" >"$work/extract.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || { cat "$work/extract.log"; fail "--extract exited with status $status"; }
-csv="$work/tables/chart.csv"
-[ -f "$csv" ] || { cat "$work/extract.log"; fail "--extract wrote no $csv"; }
-[ "$(head -n 1 "$csv")" = "x,y" ] || fail "the table's header is '$(head -n 1 "$csv")'"
-rows=$(tail -n +2 "$csv" | grep -cE '^-?[0-9]+(\.[0-9]+)?,-?[0-9]+(\.[0-9]+)?$')
-[ "$rows" -ge 3 ] && [ "$rows" -eq "$(tail -n +2 "$csv" | grep -c .)" ] ||
-  fail "the table has $rows rows of two numbers: $(cat "$csv")"
+check_table "$work/tables/chart.csv" "$work/extract.log"
 
 step "desktop entry and metainfo"
 desktop="$root/usr/share/applications/mirelda.desktop"
