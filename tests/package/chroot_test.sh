@@ -60,7 +60,11 @@ for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/source
   [ -f "$list" ] && cp "$list" "$root$list"
 done
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null
-mount -t proc proc "$root/proc" && mount --bind /dev "$root/dev" || fail "cannot mount /proc and /dev in the chroot"
+# A machine that lets no one chroot or mount (a container without the
+# privilege) cannot make a clean system: package.deb's checks stand there.
+chroot "$root" /bin/true 2>/dev/null || skip "this machine allows no chroot"
+mount -t proc proc "$root/proc" && mount --bind /dev "$root/dev" ||
+  skip "this machine allows no mount of /proc and /dev in a chroot"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
   LSAN_OPTIONS=suppressions=/tmp/lsan.supp:print_suppressions=0 "$@"; }
 cp "$deb" "$root/tmp/"
