@@ -929,7 +929,8 @@ void LanguageTest::englishThroughout() {
 }
 
 // Texts that read the same in both languages: names, formats, file names,
-// the spec's "Linear" and "Custom", and the platform's English errors.
+// the scale "Linear" and the preset "Custom", written so in Portuguese too, and
+// the platform's English errors.
 const QRegularExpression kSameInBothLanguages(
     QStringLiteral("^(Mirelda( [0-9.]+)?|Linear|Custom|CSV \\(\\*\\.csv\\)"
                    "|[/*]?[\\w-]*\\.\\w+"
