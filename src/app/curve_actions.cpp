@@ -124,8 +124,7 @@ void TCurveActions::action_excluir_curvaClick() {
         const QString question =
             points == 1 ? tr("Excluir a curva \"%1\" e seu ponto?").arg(FromStd(curve.Name))
                         : tr("Excluir a curva \"%1\" e seus %2 pontos?")
-                              .arg(FromStd(curve.Name))
-                              .arg(points);
+                              .arg(FromStd(curve.Name), QString::number(points));
         if (!window_.Dialogs().AskYesNo(window_.Window(), question))
             return;
     }

@@ -153,11 +153,9 @@ void TWorkFileActions::Open(const QString& path) {
         throw TWorkFileError(tr("O trabalho \"%1\" foi feito numa área de figura de "
                                 "%2 × %3 pixels, e a desta janela tem %4 × %5; os "
                                 "pontos não cairiam nos mesmos lugares da figura")
-                                 .arg(name)
-                                 .arg(saved.Work.AreaWidth)
-                                 .arg(saved.Work.AreaHeight)
-                                 .arg(area.width())
-                                 .arg(area.height())
+                                 .arg(name, QString::number(saved.Work.AreaWidth),
+                                      QString::number(saved.Work.AreaHeight),
+                                      QString::number(area.width()), QString::number(area.height()))
                                  .toStdString());
     // The usual checks of the picture, in the work file's name; a refused
     // picture, or a damaged one the user does not want, changes nothing.

@@ -135,8 +135,7 @@ QString WaitText(const TPdfRequest& request, const QString& name) {
     if (request.Operation == TPdfRequest::CountPages)
         return QCoreApplication::translate("TPdfReader", "Abrindo o PDF \"%1\"...").arg(name);
     return QCoreApplication::translate("TPdfReader", "Desenhando a página %1 do PDF \"%2\"...")
-        .arg(request.Page)
-        .arg(name);
+        .arg(QString::number(request.Page), name);
 }
 
 } // namespace

@@ -89,10 +89,8 @@ void CheckDecodedSize(QSize declared, QImage::Format format, const QString& name
         Fail(QCoreApplication::translate("TPictureLoader",
                                          "A imagem \"%1\" tem %2 × %3 pixels e precisaria de "
                                          "%4 MB de memória para ser aberta; o limite é de %5 MB")
-                 .arg(name)
-                 .arg(declared.width())
-                 .arg(declared.height())
-                 .arg(Megabytes(bytes), Megabytes(kMaxDecodedBytes)));
+                 .arg(name, QString::number(declared.width()), QString::number(declared.height()),
+                      Megabytes(bytes), Megabytes(kMaxDecodedBytes)));
 }
 
 // What a picture's header tells before any pixel is decoded.
@@ -271,9 +269,8 @@ QString PictureAreaRefusal(QSize area) {
     return QCoreApplication::translate("TPictureLoader",
                                        "Uma área de figura de %1 × %2 pixels precisaria de %3 MB "
                                        "de memória para cada figura; o limite é de %4 MB")
-        .arg(area.width())
-        .arg(area.height())
-        .arg(Megabytes(qint64(area.width()) * area.height() * 4), Megabytes(kMaxDecodedBytes));
+        .arg(QString::number(area.width()), QString::number(area.height()),
+             Megabytes(qint64(area.width()) * area.height() * 4), Megabytes(kMaxDecodedBytes));
 }
 
 qint64 DecodingBytes(const QString& path) {

@@ -235,6 +235,7 @@ private slots:
     void workFileOfThreeCurves();
     void undoSwitchesCurve();
     void deleteAsksFirst();
+    void deleteQuestionKeepsTheName();
     void refusedNames_data();
     void refusedNames();
     void onlyCurveStays();
@@ -436,6 +437,22 @@ void CurvesWindowTest::undoSwitchesCurve() {
     QVERIFY(ListsShowCurves(t));
     QVERIFY(PagesShowActiveCurve(t));
     QVERIFY(t.dialogs.Errors().isEmpty());
+}
+
+// The question names the curve as it is called, a "%2" in its name too, and
+// counts its points apart from it.
+void CurvesWindowTest::deleteQuestionKeepsTheName() {
+    TWindowUnderTest t;
+    DigitizeThreeCurves(t, AreaSize(t));
+    t.doc().RenameCurve(1, "Fase %2 a 50%");
+    ChooseByKey(t, 2);
+    t.dialogs.ClearLog();
+    t.dialogs.YesNoAnswers.push_back(false);
+    Trigger(t, "action_excluir_curva");
+    QCOMPARE(t.dialogs.Texts(TScriptedDialogs::Kind::YesNo),
+             QStringList{QStringLiteral("Excluir a curva \"Fase %2 a 50%\" e seus ") +
+                         QString::number(t.doc().Curves()[1].Points.Count()) +
+                         QStringLiteral(" pontos?")});
 }
 
 // "Excluir curva" asks first for a curve with points: "Não" keeps it, "Sim"
