@@ -249,10 +249,9 @@ void TLoupe::DrawCaption(TPoint P) {
     if (doc_.ClickCond() >= ckcPontos) {
         try {
             // The values alone, in the read-out's own notation.
-            const TText readOut = doc_.ReadOut(P);
+            const TWorkDocument::TReadOutValues read = doc_.ReadOutValues(P);
             values = QStringLiteral("X = %1 ; Y = %2")
-                         .arg(QString::fromStdString(readOut.Args.at(0)),
-                              QString::fromStdString(readOut.Args.at(1)));
+                         .arg(QString::fromStdString(read.X), QString::fromStdString(read.Y));
         } catch (const std::exception&) {
             // The status bar reports the failure; the loupe just shows none.
         }

@@ -596,12 +596,17 @@ void TWorkDocument::PresetChosen(int index) {
     work_.Active().ColorRange.SetColorB(preset.ColorB);
 }
 
-TText TWorkDocument::ReadOut(TPoint P) {
+TWorkDocument::TReadOutValues TWorkDocument::ReadOutValues(TPoint P) {
     work_.Calib.CalcDecimals(P, work_.Choices);
     const long double x = ReadOutValue(work_.Calib.PixelToX(P, work_.Choices), work_.Calib.DecX);
     const long double y = ReadOutValue(work_.Calib.PixelToY(P, work_.Choices), work_.Calib.DecY);
+    return {FormatGeneral(x, decimalSeparator_), FormatGeneral(y, decimalSeparator_)};
+}
+
+TText TWorkDocument::ReadOut(TPoint P) {
+    TReadOutValues values = ReadOutValues(P);
     return {MIRELDA_TEXT("TWorkDocument", " Coordenadas: X = %1 ; Y = %2"),
-            {FormatGeneral(x, decimalSeparator_), FormatGeneral(y, decimalSeparator_)}};
+            {std::move(values.X), std::move(values.Y)}};
 }
 
 void TWorkDocument::MakeTable() {

@@ -211,8 +211,14 @@ public:
     // next. A proposal whose fit fails changes nothing and throws.
     void AcceptProposal(const TCalibProposal& proposal);
 
-    // The read-out of the axis values at P (" Coordenadas: X = %1 ; Y = %2"),
-    // the values as FormatGeneral writes them with the decimal separator.
+    // The axis values at P, rounded to the decimals the picture's resolution
+    // supports there, as FormatGeneral writes them with the decimal separator.
+    struct TReadOutValues {
+        std::string X;
+        std::string Y;
+    };
+    TReadOutValues ReadOutValues(TPoint P);
+    // The status bar's read-out of them: " Coordenadas: X = %1 ; Y = %2".
     TText ReadOut(TPoint P);
     // CurveValues := the rounded axis values of every curve's points.
     void MakeTable();
