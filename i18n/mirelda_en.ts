@@ -532,6 +532,10 @@ Arguments:
         <source>abre-se um arquivo por vez; aberto só &quot;%1&quot;</source>
         <translation>one file is opened at a time; opened only &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>--lang pede um idioma: pt ou en</source>
+        <translation>--lang needs a language: pt or en</translation>
+    </message>
 </context>
 <context>
     <name>TCommonX</name>

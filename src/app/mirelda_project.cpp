@@ -236,15 +236,17 @@ int main(int argc, char** argv) {
     // window's application below.
     {
         QCoreApplication early(argc, argv);
-        if (!language.Unknown.isEmpty()) {
+        if (!language.Unknown.isEmpty() || language.Missing) {
             // Said in the environment's language when the command line
             // named the unknown one: "MIRELDA_LANG=en mirelda --lang fr"
             // is answered in English.
             const TTranslations translations(
                 LanguageNamed(environment).value_or(TLanguage::Portuguese));
-            PrintError(TCommandLine::tr("o Mirelda fala pt e en, e não \"%1\" (--lang ou "
-                                        "MIRELDA_LANG)")
-                           .arg(OneLine(language.Unknown)));
+            PrintError(language.Missing
+                           ? TCommandLine::tr("--lang pede um idioma: pt ou en")
+                           : TCommandLine::tr("o Mirelda fala pt e en, e não \"%1\" (--lang ou "
+                                              "MIRELDA_LANG)")
+                                 .arg(OneLine(language.Unknown)));
             return 2;
         }
         const TTranslations translations(language.Language);

@@ -23,14 +23,18 @@ TLanguageChoice ChosenLanguage(const QStringList& arguments, const QString& envi
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--"))
             break;
-        if (argument == option && i + 1 < arguments.size())
-            asked = arguments[++i];
+        if (argument == option)
+            asked = i + 1 < arguments.size() ? arguments[++i] : QString();
         else if (argument.startsWith(option + u'='))
             asked = argument.mid(option.size() + 1);
     }
     TLanguageChoice choice;
     if (!asked)
         return choice;
+    if (asked->isEmpty()) {
+        choice.Missing = true;
+        return choice;
+    }
     if (const std::optional<TLanguage> language = LanguageNamed(*asked))
         choice.Language = *language;
     else

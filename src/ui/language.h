@@ -19,10 +19,12 @@ std::optional<TLanguage> LanguageNamed(const QString& name);
 // What the user asked for: the last "--lang NAME" or "--lang=NAME" of the
 // arguments, else the environment's MIRELDA_LANG, else Portuguese, whatever
 // the system's locale. A name that is no language Mirelda speaks is given back
-// in Unknown, with Portuguese as the language.
+// in Unknown, and a "--lang" with no name sets Missing, both with Portuguese
+// as the language.
 struct TLanguageChoice {
     TLanguage Language = TLanguage::Portuguese;
     QString Unknown;
+    bool Missing = false;
 };
 TLanguageChoice ChosenLanguage(const QStringList& arguments, const QString& environment);
 

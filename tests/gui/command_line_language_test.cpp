@@ -306,6 +306,12 @@ void CommandLineLanguageTest::refusalsInEitherLanguage_data() {
         << QStringList{"--lang", "fr"} << int(TAsk::Environment) << false
         << "Mirelda speaks pt and en, not \"fr\" (--lang or MIRELDA_LANG)"
         << "o Mirelda fala pt e en, e não \"fr\" (--lang ou MIRELDA_LANG)";
+    QTest::newRow("no language named") << QStringList{"--lang"} << int(TAsk::Environment) << false
+                                       << "--lang needs a language: pt or en"
+                                       << "--lang pede um idioma: pt ou en";
+    QTest::newRow("an empty language") << QStringList{"--lang="} << int(TAsk::Environment) << false
+                                       << "--lang needs a language: pt or en"
+                                       << "--lang pede um idioma: pt ou en";
 }
 
 void CommandLineLanguageTest::refusalsInEitherLanguage() {
