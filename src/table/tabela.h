@@ -6,6 +6,7 @@
 #include "colorscan/color.h"
 #include "table/point_table_model.h"
 #include "table/table_save.h"
+#include "work/curve.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -22,16 +23,13 @@ class TDialogs;
 class TPointPlot;
 class TPointTableModel;
 
-// The colour a curve is drawn in when none is given: the markers' default green.
-inline constexpr TColor kDefaultCurveColour = 0x00008000;
-
 // One curve of the table: its name, and its points' axis values, referenced
 // and never changed.
 struct TTableCurve {
     QString Name;
     const TPointList* Values = nullptr;
-    const TPointList* Pixels = nullptr;  // the same points as picked, for "Tabela em x comuns"
-    TColor Colour = kDefaultCurveColour; // its markers' colour, which the plot draws it in
+    const TPointList* Pixels = nullptr; // the same points as picked, for "Tabela em x comuns"
+    TColor Colour = kFirstCurveColour;  // its markers' colour, which the plot draws it in
 };
 
 // "Tabela": the modal result table with its order, the clipboard copy and the

@@ -11,6 +11,8 @@
 
 // The name a new work's only curve has.
 inline constexpr const char* kFirstCurveName = "Curva 1";
+// The colour of a new work's markers: green.
+inline constexpr TColor kFirstCurveColour = 0x00008000;
 
 // One curve of the chart: its name, the colour of its markers, its points
 // and the colour scan that picks them. The scan's settings belong to the
@@ -19,7 +21,7 @@ inline constexpr const char* kFirstCurveName = "Curva 1";
 // scan with what found it.
 struct TCurve {
     std::string Name = kFirstCurveName;
-    TColor Colour = 0x00008000;
+    TColor Colour = kFirstCurveColour;
     TPointList Points; // in layer pixels, in picking order
 
     // ---- its colour scan ----
