@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -67,7 +68,10 @@ QString SvgFileType() {
 }
 
 QByteArray PlotBytes(const TPointPlot& plot, const QString& fileType, const QString& path) {
-    return fileType == SvgFileType() ? SvgBytes(plot, path) : PngBytes(plot, path);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool svg = suffix == QLatin1String("svg") ||
+                     (suffix != QLatin1String("png") && fileType == SvgFileType());
+    return svg ? SvgBytes(plot, path) : PngBytes(plot, path);
 }
 
 void SavePlot(TDialogs& dialogs, QWidget* parent, const TPointPlot& plot, TLastSave& last) {

@@ -15,7 +15,9 @@ QString PngFileType();
 QString SvgFileType();
 
 // The plot at its size as a file of fileType (PngFileType or SvgFileType),
-// drawn by the same Paint as the screen. path names the file in the error
+// drawn by the same Paint as the screen. A name ending in .svg or .png is
+// written as it says, whatever type was chosen, so that "grafico.svg" typed
+// under the PNG type is an SVG file. path names the file in the error
 // thrown (std::runtime_error) when the picture cannot be made.
 QByteArray PlotBytes(const TPointPlot& plot, const QString& fileType, const QString& path);
 

@@ -247,6 +247,8 @@ private slots:
     void awkwardTables();
     void savePicture_data();
     void savePicture();
+    void nameTellsThePicturesKind_data();
+    void nameTellsThePicturesKind();
     void saveIntoClosedFolder();
 };
 
@@ -511,6 +513,35 @@ void TablePlotTest::savePicture() {
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(root);
     QVERIFY(curveLines >= 1);
+}
+
+// A name typed with its extension is written as it says, whichever type
+// the dialog had chosen; a bare name takes the type's.
+void TablePlotTest::nameTellsThePicturesKind_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("svgType");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow(".svg under PNG") << "g.svg" << false << "g.svg" << QByteArray("<?xml");
+    QTest::newRow(".png under SVG") << "g.png" << true << "g.png" << QByteArray("\x89PNG");
+    QTest::newRow(".SVG under PNG") << "g.SVG" << false << "g.SVG" << QByteArray("<?xml");
+    QTest::newRow("bare under PNG") << "g" << false << "g.png" << QByteArray("\x89PNG");
+}
+
+void TablePlotTest::nameTellsThePicturesKind() {
+    QFETCH(QString, name);
+    QFETCH(bool, svgType);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+    QTemporaryDir dir;
+    TPlotUnderTest t(kCases[0]);
+    t.dialogs.SaveAnswers.push_back(dir.filePath(name));
+    t.dialogs.SaveTypeAnswers.push_back(svgType ? SvgFileType() : PngFileType());
+    QTest::mouseClick(Find<QPushButton>(*t.table, "btnSalvaGrafico"), Qt::LeftButton);
+    QVERIFY2(t.dialogs.Errors().isEmpty(), qPrintable(t.dialogs.Errors().join(u'\n')));
+    QFile file(dir.filePath(written));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QVERIFY(file.readAll().startsWith(start));
 }
 
 // A folder that takes no new file (read-only; immutable for root, whom
