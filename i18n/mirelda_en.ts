@@ -755,6 +755,14 @@ The curve that clicks, erasing and the colour search act on (Ctrl+1 to Ctrl+9)</
         <source>CSV com vírgula decimal (*.csv)</source>
         <translation>CSV with decimal comma (*.csv)</translation>
     </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Imagem SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>TLoupeActions</name>
@@ -1094,14 +1102,6 @@ The curve that clicks, erasing and the colour search act on (Ctrl+1 to Ctrl+9)</
     <message>
         <source>Feito pelo Mirelda</source>
         <translation>Made by Mirelda</translation>
-    </message>
-    <message>
-        <source>Imagem PNG (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Imagem SVG (*.svg)</source>
-        <translation>SVG image (*.svg)</translation>
     </message>
     <message>
         <source>Fora do gráfico, com X ≤ 0 num eixo X logarítmico: %1</source>

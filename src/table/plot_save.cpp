@@ -60,11 +60,11 @@ QByteArray SvgBytes(const TPointPlot& plot, const QString& path) {
 } // namespace
 
 QString PngFileType() {
-    return QCoreApplication::translate("TPointPlot", "Imagem PNG (*.png)");
+    return QString::fromUtf8(QT_TRANSLATE_NOOP("TDialogs", "Imagem PNG (*.png)"));
 }
 
 QString SvgFileType() {
-    return QCoreApplication::translate("TPointPlot", "Imagem SVG (*.svg)");
+    return QString::fromUtf8(QT_TRANSLATE_NOOP("TDialogs", "Imagem SVG (*.svg)"));
 }
 
 QByteArray PlotBytes(const TPointPlot& plot, const QString& fileType, const QString& path) {

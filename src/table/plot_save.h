@@ -10,7 +10,8 @@ class QWidget;
 class TDialogs;
 class TPointPlot;
 
-// The picture file types as the save dialog names them.
+// The picture file types, known by their Portuguese names like the table's
+// (see kTextFileType); the save dialog shows them translated.
 QString PngFileType();
 QString SvgFileType();
 

@@ -175,7 +175,8 @@ std::optional<int> TQtDialogs::ChoosePage(QWidget* parent, const QString& name, 
     box.setInputMode(QInputDialog::IntInput);
     box.setIntRange(1, pageCount);
     box.setIntValue(1);
-    box.setLabelText(tr("O PDF \"%1\" tem %2 páginas. Qual delas abrir?").arg(name).arg(pageCount));
+    box.setLabelText(
+        tr("O PDF \"%1\" tem %2 páginas. Qual delas abrir?").arg(name, QString::number(pageCount)));
     WrapPrompt(box);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
